@@ -1,0 +1,29 @@
+// Field text <-> extended real. A field text is UTF-8; a number consists of
+// the bytes space, '+', '-', '0'-'9', the decimal mark, 'E' and 'e' only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace arith {
+
+// The one-byte decimal mark shared by both conversions.
+char DecimalMark();
+void SetDecimalMark(char mark);
+// Reads the mark from the user's numeric locale (LC_ALL, LC_NUMERIC, LANG);
+// '.' when that locale cannot be had or its mark is not one byte. Sets it.
+char ReadDecimalMarkFromLocale();
+
+// The text's value, or nullopt when it is no number. Leaves the caller's
+// floating-point status as it found it, with no condition pending.
+std::optional<long double> TryParseDecimal(std::string_view text);
+
+// As TryParseDecimal, but raises EConvertError with the message
+// "'<text>' は浮動小数点数ではありません" for a text that is no number.
+long double ParseDecimal(std::string_view text);
+
+// General format, 15 significant digits; never fails.
+std::string FormatDecimal(long double value);
+
+}  // namespace arith
