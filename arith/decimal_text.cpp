@@ -1,0 +1,182 @@
+#include "arith/decimal_text.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "arith/failures.h"
+#include "arith/powers_of_ten.h"
+#include "arith/x87_steps.h"
+
+namespace arith {
+namespace {
+
+char g_decimal_mark = '.';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// x scaled by 10^e, one rounded multiplication (e > 0) or division (e < 0)
+// per table entry.
+long double ScaleByPowerOfTen(long double x, std::int64_t e) {
+  if (e == 0) return x;
+  if (e <= -5120) return 0.0L;
+  const std::int64_t m = e < 0 ? -e : e;
+  const auto step = [e](long double v, long double p) {
+    return e > 0 ? x87::Mul(v, p) : x87::Div(v, p);
+  };
+  x = step(x, powers::P0[m % 32]);
+  if ((m / 32) % 16 != 0) x = step(x, powers::P1[(m / 32) % 16]);
+  if (m / 512 != 0) x = step(x, powers::P2[m / 512]);
+  return x;
+}
+
+// Accumulates decimal digits into x, each digit one rounded x * 10 and one
+// rounded + digit. Returns the number of digits read.
+std::size_t ReadDigits(std::string_view text, std::size_t& i, long double& x) {
+  const std::size_t start = i;
+  while (i < text.size() && IsDigit(text[i])) {
+    x = x87::Add(x87::Mul(x, 10.0L), static_cast<long double>(text[i] - '0'));
+    ++i;
+  }
+  return i - start;
+}
+
+void SkipSpaces(std::string_view text, std::size_t& i) {
+  while (i < text.size() && text[i] == ' ') ++i;
+}
+
+// The parse itself; flags are tested by the caller.
+std::optional<long double> Scan(std::string_view text, char mark) {
+  std::size_t i = 0;
+  SkipSpaces(text, i);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  long double x = 0.0L;
+  bool consumed = ReadDigits(text, i, x) > 0;
+  std::int64_t e = 0;
+  if (i < text.size() && text[i] == mark) {
+    ++i;
+    consumed = true;
+    e = -static_cast<std::int64_t>(ReadDigits(text, i, x));
+  }
+  if (!consumed) return std::nullopt;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negative_exponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      negative_exponent = text[i] == '-';
+      ++i;
+    }
+    // Stops once k reaches 500: a further digit is left over and fails below.
+    std::int64_t k = 0;
+    while (k < 500 && i < text.size() && IsDigit(text[i])) k = k * 10 + (text[i++] - '0');
+    e += negative_exponent ? -k : k;
+  }
+  SkipSpaces(text, i);
+  if (i != text.size()) return std::nullopt;
+  x = ScaleByPowerOfTen(x, e);
+  return negative ? -x : x;
+}
+
+}  // namespace
+
+char DecimalMark() { return g_decimal_mark; }
+
+void SetDecimalMark(char mark) { g_decimal_mark = mark; }
+
+char ReadDecimalMarkFromLocale() {
+  char mark = '.';
+  if (locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{})) {
+    const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
+    if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') mark = radix[0];
+    freelocale(numeric);
+  }
+  SetDecimalMark(mark);
+  return mark;
+}
+
+std::optional<long double> TryParseDecimal(std::string_view text) {
+  // The conversion never changes the control word; it starts and ends with
+  // no condition pending, and judges by the sticky flags of its own steps.
+  x87::ClearStatus();
+  std::optional<long double> value = Scan(text, g_decimal_mark);
+  const unsigned short after = x87::Status();
+  x87::ClearStatus();
+  if (after & (x87::kInvalid | x87::kOverflow)) return std::nullopt;
+  return value;
+}
+
+long double ParseDecimal(std::string_view text) {
+  if (std::optional<long double> value = TryParseDecimal(text)) return *value;
+  std::string message;
+  message.reserve(text.size() + 48);
+  message.append("'").append(text).append("' は浮動小数点数ではありません");
+  throw EConvertError(std::move(message));
+}
+
+std::string FormatDecimal(long double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return "INF";
+  const long double magnitude = std::fabs(value);
+  if (!(magnitude >= LDBL_MIN)) return "0";  // zero and denormals
+
+  // N with 10^(N-1) <= |v| < 10^N. The estimate from the binary exponent
+  // is exact or one too small; the scaled value tells which.
+  int binary_exponent;
+  std::frexp(magnitude, &binary_exponent);
+  int N = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398119521L)) + 1;
+  constexpr std::int64_t k1e17 = 100000000000000000;
+  long double scaled = ScaleByPowerOfTen(magnitude, 18 - N);
+  if (scaled >= 1e18L) scaled = ScaleByPowerOfTen(magnitude, 18 - ++N);
+  std::int64_t digits18 = x87::RoundToInt64(scaled);
+  x87::ClearStatus();
+  // Just below a power of ten the rounded scalings may fall a unit short;
+  // 10^17 gives the same fifteen digits.
+  if (digits18 < k1e17) digits18 = k1e17;
+
+  // Cut to 15 digits, rounding half up on the 16th.
+  std::int64_t digits15 = digits18 / 1000 + (digits18 % 1000 >= 500 ? 1 : 0);
+  if (digits15 == 1000000000000000) {
+    digits15 = 100000000000000;
+    ++N;
+  }
+  char buffer[16];
+  int count = 15;
+  for (int i = 14; i >= 0; --i) {
+    buffer[i] = static_cast<char>('0' + digits15 % 10);
+    digits15 /= 10;
+  }
+  while (count > 1 && buffer[count - 1] == '0') --count;
+  const std::string_view d(buffer, static_cast<std::size_t>(count));
+  const char mark = g_decimal_mark;
+
+  std::string out;
+  out.reserve(32);
+  if (value < 0) out += '-';
+  if (N > 15 || N < -3) {
+    out += d[0];
+    if (d.size() > 1) out.append(1, mark).append(d.substr(1));
+    out += 'E';
+    const int exponent = N - 1;
+    if (exponent < 0) out += '-';
+    out += std::to_string(exponent < 0 ? -exponent : exponent);
+  } else if (N <= 0) {
+    out.append("0").append(1, mark).append(static_cast<std::size_t>(-N), '0').append(d);
+  } else {
+    const std::size_t whole = static_cast<std::size_t>(N);
+    if (d.size() <= whole) {
+      out.append(d).append(whole - d.size(), '0');
+    } else {
+      out.append(d.substr(0, whole)).append(1, mark).append(d.substr(whole));
+    }
+  }
+  return out;
+}
+
+}  // namespace arith

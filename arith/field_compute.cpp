@@ -1,0 +1,21 @@
+#include "arith/field_compute.h"
+
+#include "arith/decimal_text.h"
+#include "arith/roll_solver.h"
+
+namespace arith {
+
+std::optional<std::string> ComputeFieldText(
+    int target, const std::array<std::string_view, 3>& texts) {
+  long double x[3];
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::optional<long double> value = TryParseDecimal(texts[i]);
+    if (!value) return std::nullopt;
+    x[i] = *value;
+  }
+  const SolveOutcome outcome = SolveRoll(target, x[0], x[1], x[2]);
+  if (const Solved* solved = std::get_if<Solved>(&outcome)) return FormatDecimal(solved->v);
+  return std::nullopt;
+}
+
+}  // namespace arith

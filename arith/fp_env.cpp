@@ -1,0 +1,22 @@
+#include "arith/fp_env.h"
+
+namespace arith {
+
+void SetupFloatingPoint() {
+  const unsigned short cw = kControlWord;
+  asm volatile("fninit\n\tfldcw %0" : : "m"(cw));
+}
+
+void ResetFloatingPoint() {
+  // No fninit here: a caller may hold values on the register stack.
+  const unsigned short cw = kControlWord;
+  asm volatile("fnclex\n\tfldcw %0" : : "m"(cw));
+}
+
+unsigned short CurrentControlWord() {
+  unsigned short cw;
+  asm volatile("fnstcw %0" : "=m"(cw));
+  return cw;
+}
+
+}  // namespace arith

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "arith/decimal_text.h"
+#include "arith/failures.h"
+#include "arith/roll_solver.h"
+
+namespace arith {
+namespace {
+
+// Restores the '.' mark after a test that changes it.
+class DecimalMarkGuard {
+ public:
+  explicit DecimalMarkGuard(char mark) : saved_(DecimalMark()) { SetDecimalMark(mark); }
+  ~DecimalMarkGuard() { SetDecimalMark(saved_); }
+
+ private:
+  char saved_;
+};
+
+struct Accepted {
+  std::string text;
+  long double value;
+};
+
+TEST(ParseDecimal, AcceptedTexts) {
+  const Accepted accepted[] = {
+      {"76", 76}, {"  76  ", 76}, {"+76", 76}, {"-76", -76}, {"76.", 76}, {".5", 0.5L},
+      {".", 0}, {"00012.50", 12.5L}, {"1e3", 1000}, {"1E+3", 1000}, {"1.e3", 1000},
+      {"1e", 1}, {"1e+", 1}, {"1e-", 1}, {"25", 25}, {"3000", 3000}, {"0", 0},
+      {"1e-4999", 0},  // underflow is no failure
+      {"12345678901234567890", 12345678901234567890.0L},
+  };
+  for (const Accepted& a : accepted) {
+    SCOPED_TRACE("'" + a.text + "'");
+    EXPECT_EQ(ParseDecimal(a.text), a.value);
+  }
+}
+
+TEST(ParseDecimal, NearestExtendedForShortDecimals) {
+  // Up to 19 digits with a small exponent: one exact scaling, so the result
+  // is the nearest extended value, as correctly rounded strtold gives it.
+  for (const char* text : {"0.1", "318.23", "76.01", "3000.04", "2.5e-2", "0.025", "1e27",
+                           "123456789012345678.9", "1e-27", "21474836.47"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseDecimal(text), std::strtold(text, nullptr));
+  }
+}
+
+TEST(ParseDecimal, NegativeZero) {
+  for (const char* text : {"-0", "-.", "-0e5"}) {
+    SCOPED_TRACE(text);
+    const long double v = ParseDecimal(text);
+    EXPECT_EQ(v, 0);
+    EXPECT_TRUE(std::signbit(v));
+  }
+}
+
+TEST(ParseDecimal, ExtendedRangeBeyondDouble) {
+  EXPECT_GT(ParseDecimal("1e0500"), 1e499L);
+  EXPECT_LT(ParseDecimal("1e0500"), 1e501L);
+  EXPECT_GT(ParseDecimal("1e4932"), 9.9e4931L);
+  EXPECT_TRUE(std::isfinite(ParseDecimal("1e4932")));
+}
+
+TEST(ParseDecimal, RejectedTexts) {
+  const std::string rejected[] = {
+      "", "   ", "+", "-", "e5", "-e5", "1,5", "1.2.3", "12a", "1 2", "数値不正",
+      "1\t", "\t1", "７６", "76　", "1e5000", "2e4932", "1e4999", "--1", "+-1", "1e++3",
+      "0x10", "1.5.", "١", std::string("76\0", 3), std::string("\0" "76", 3), "\xff",
+      "76\xe3", "1e3.5", "NaN", "inf",
+  };
+  for (const std::string& text : rejected) {
+    SCOPED_TRACE("'" + text + "'");
+    EXPECT_FALSE(TryParseDecimal(text).has_value());
+    EXPECT_THROW(ParseDecimal(text), EConvertError);
+  }
+}
+
+TEST(ParseDecimal, MessageHoldsTheWholeText) {
+  try {
+    ParseDecimal(" 12a ");
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "' 12a ' は浮動小数点数ではありません");
+  }
+}
+
+TEST(ParseDecimal, CommaMark) {
+  DecimalMarkGuard comma(',');
+  EXPECT_EQ(ParseDecimal("3,5"), 3.5L);
+  EXPECT_THROW(ParseDecimal("3.5"), EConvertError);
+  EXPECT_EQ(FormatDecimal(3.5L), "3,5");
+}
+
+TEST(ParseDecimal, FailedConversionLeavesNoFlagsBehind) {
+  EXPECT_THROW(ParseDecimal("2e4932"), EConvertError);
+  // The solver still reports its own overflow, and only that.
+  EXPECT_THROW(SolveRoll(1, 2e2466L, 0, 0), EOverflow);
+  EXPECT_EQ(std::get<Solved>(SolveRoll(1, 76, 25, 3000)).n, 31823);
+}
+
+TEST(ParseDecimal, LongTexts) {
+  // A million digits: accumulation overflows, so no number.
+  EXPECT_FALSE(TryParseDecimal(std::string(1000000, '9')).has_value());
+  // Leading zeros never overflow; a long fraction scales to zero.
+  EXPECT_EQ(ParseDecimal(std::string(1000000, '0') + "76"), 76);
+  EXPECT_EQ(ParseDecimal("0." + std::string(1000000, '0') + "1"), 0);
+}
+
+TEST(DecimalMark, ComesFromTheNumericLocale) {
+  DecimalMarkGuard restore('.');
+  const char* saved = std::getenv("LC_ALL");
+  const std::string saved_value = saved ? saved : "";
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(ReadDecimalMarkFromLocale(), '.');
+  // A locale that cannot be had gives the full stop.
+  setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+  EXPECT_EQ(ReadDecimalMarkFromLocale(), '.');
+  for (const char* comma_locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    setenv("LC_ALL", comma_locale, 1);
+    if (newlocale(LC_NUMERIC_MASK, "", locale_t{}) == nullptr) continue;  // not installed
+    EXPECT_EQ(ReadDecimalMarkFromLocale(), ',');
+  }
+  if (saved) setenv("LC_ALL", saved_value.c_str(), 1);
+  else unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace arith
