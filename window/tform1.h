@@ -10,6 +10,7 @@
 #include <string_view>
 
 class FormHost;
+struct ControlLayout;
 class TEdit;
 class QChar;
 class QCloseEvent;
@@ -89,6 +90,7 @@ class TForm1 : public QWidget {
 
  private:
   void BuildControls();
+  QWidget* CreateControl(const ControlLayout& c);
   TEdit& Field(int k) const;
   void Compute(int k);
   void FieldClick(int k);

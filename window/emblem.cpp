@@ -1,0 +1,7 @@
+#include "window/emblem.h"
+
+#include "window/emblem.xpm"
+
+#include <QPixmap>
+
+QPixmap EmblemPixmap() { return QPixmap(emblem_xpm); }

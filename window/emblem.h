@@ -1,0 +1,6 @@
+// The emblem picture: window icon and the picture in the control pic.
+#pragma once
+
+class QPixmap;
+
+QPixmap EmblemPixmap();

@@ -1,0 +1,15 @@
+// Colours and fonts of the window and its controls.
+#pragma once
+
+#include "window/form_layout.h"
+
+#include <QColor>
+#include <QFont>
+
+// The grey of the window and of fields at rest, and the white of the field
+// that the last compute action wrote.
+inline const QColor clSilver(192, 192, 192);
+inline const QColor clWhite(255, 255, 255);
+
+// The font of a control of the given kind (pictures have none).
+QFont FontFor(ControlKind kind);

@@ -1,0 +1,245 @@
+#include "window/tform1.h"
+
+#include "arith/field_compute.h"
+#include "window/emblem.h"
+#include "window/field_edit.h"
+#include "window/form_host.h"
+#include "window/form_layout.h"
+#include "window/form_style.h"
+#include "window/guard.h"
+#include "window/push_button.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+#include <map>
+
+TForm1* Form1 = nullptr;
+std::int32_t fieldno = 0;
+std::string errmsg;
+
+TForm1::TForm1(FormHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+  Form1 = this;
+  setObjectName(QStringLiteral("Form1"));
+  // A thin fixed frame with the system menu, minimise, maximise and close.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(kFormCaption));
+  setWindowIcon(QIcon(EmblemPixmap()));
+  setFixedSize(kClientWidth, kClientHeight);
+  move(kDesignedLeft, kDesignedTop);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, clSilver);
+  setPalette(p);
+  setAutoFillBackground(true);
+
+  BuildControls();
+  Edit1->setFocus();  // the caret goes into Edit1 when the window first shows
+
+  RunGuarded(host_, this, [this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildControls() {
+  std::map<int, QWidget*> focus_chain;  // by tab order
+  for (const ControlLayout& c : kFormLayout) {
+    QWidget* control = CreateControl(c);
+    control->setObjectName(QString::fromUtf8(c.name));
+    control->setGeometry(c.left, c.top, c.width, c.height);
+    if (c.tab_order != kNoTabStop) focus_chain[c.tab_order] = control;
+  }
+  QWidget* previous = nullptr;
+  for (const auto& [order, control] : focus_chain) {
+    if (previous) setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+QWidget* TForm1::CreateControl(const ControlLayout& c) {
+  switch (c.kind) {
+    case ControlKind::Picture: {
+      auto* picture = new QLabel(this);
+      picture->setPixmap(EmblemPixmap());  // natural size, top-left, no scaling
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setFocusPolicy(Qt::NoFocus);
+      return picture;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(QString::fromUtf8(c.caption), this);
+      label->setFont(FontFor(c.kind));
+      QPalette p = label->palette();
+      p.setColor(QPalette::WindowText, Qt::black);
+      label->setPalette(p);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setFocusPolicy(Qt::NoFocus);
+      return label;
+    }
+    case ControlKind::Button: {
+      auto* button = new TButton(QString::fromUtf8(c.caption), this);
+      button->setFont(FontFor(c.kind));
+      const ClickHandler on_click = c.on_click;
+      connect(button, &QPushButton::clicked, this, [this, button, on_click] {
+        RunGuarded(host_, button, [&] { (this->*on_click)(button); });
+      });
+      return button;
+    }
+    case ControlKind::Field: {
+      auto* field = new TEdit(this);
+      field->setFont(FontFor(c.kind));
+      field->SetColor(clSilver);
+      const ClickHandler on_click = c.on_click;
+      const KeyPressHandler on_key_press = c.on_key_press;
+      field->OnClick = [this, field, on_click] {
+        RunGuarded(host_, field, [&] { (this->*on_click)(field); });
+      };
+      field->OnKeyPress = [this, field, on_key_press](QChar key) {
+        RunGuarded(host_, field, [&] { (this->*on_key_press)(field, key); });
+      };
+      this->*c.field = field;
+      return field;
+    }
+  }
+  return nullptr;
+}
+
+TEdit& TForm1::Field(int k) const {
+  TEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4};
+  return *fields[k - 1];
+}
+
+// --- The window's own events -------------------------------------------
+
+// The shell activates the window again whenever a box closes; only the first
+// activation is the window's OnActivate.
+bool TForm1::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    RunGuarded(host_, this, [this] { FormActivate(this); });
+  }
+  return QWidget::event(e);
+}
+
+// The close box and Alt+F4. The window stays on the screen until the end of
+// the program destroys it.
+void TForm1::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  RequestClose();
+}
+
+void TForm1::RequestClose() {
+  if (closing_) return;  // the program is ending already
+  closing_ = true;
+  TCloseAction action = TCloseAction::Hide;
+  RunGuarded(host_, this, [&] { FormClose(this, action); });
+  // exit() rather than quit(): quit() would ask every window to close again.
+  if (action != TCloseAction::None) QCoreApplication::exit(0);
+}
+
+void TForm1::FormCreate(QObject*) {
+  try {
+    host_.RestorePosition(*this);
+  } catch (...) {
+    fieldno = 1;  // a position that cannot be restored must not disable the keypad
+    throw;
+  }
+  fieldno = 1;
+}
+
+void TForm1::FormActivate(QObject*) { datareset(); }
+
+void TForm1::FormClose(QObject*, TCloseAction&) { host_.SavePosition(*this); }
+
+// --- Calculator state and compute actions --------------------------------
+
+void TForm1::datareset() {
+  errmsg.clear();
+  for (int k = 1; k <= 4; ++k) Field(k).SetColor(clSilver);
+}
+
+// Solves for field k from the three other fields, read in ascending order.
+// A fault leaves here at once, with the target unchanged and all fields grey.
+void TForm1::Compute(int k) {
+  datareset();
+  std::array<std::string, 3> texts;
+  auto text = texts.begin();
+  for (int other = 1; other <= 4; ++other) {
+    if (other != k) *text++ = Field(other).text().toStdString();
+  }
+  const std::optional<std::string> result =
+      arith::ComputeFieldText(k, {texts[0], texts[1], texts[2]});
+  TEdit& target = Field(k);
+  if (result) {
+    target.setText(QString::fromStdString(*result));
+  } else {
+    errmsg = arith::kFieldMessage;
+    target.setText(QString::fromStdString(errmsg));
+  }
+  target.SetColor(clWhite);
+}
+
+void TForm1::Button1Click(QObject*) { Compute(1); }
+void TForm1::Button2Click(QObject*) { Compute(2); }
+void TForm1::Button3Click(QObject*) { Compute(3); }
+void TForm1::Button4Click(QObject*) { Compute(4); }
+
+// --- Entry events ----------------------------------------------------------
+
+void TForm1::FieldClick(int k) {
+  datareset();
+  Field(k).setText(QString());
+  fieldno = k;
+}
+
+void TForm1::Edit1Click(QObject*) { FieldClick(1); }
+void TForm1::Edit2Click(QObject*) { FieldClick(2); }
+void TForm1::Edit3Click(QObject*) { FieldClick(3); }
+void TForm1::Edit4Click(QObject*) { FieldClick(4); }
+
+void TForm1::Button9Click(QObject*) {
+  datareset();
+  for (int k = 1; k <= 4; ++k) Field(k).setText(QString());
+  Edit1->setFocus();
+  fieldno = 1;
+}
+
+// The keypad types into the field clicked last, always at the end.
+void TForm1::AppendKey(char c) {
+  if (fieldno < 1 || fieldno > 4) return;
+  TEdit& target = Field(fieldno);
+  target.setText(target.text() + QLatin1Char(c));
+}
+
+void TForm1::Button11Click(QObject*) { AppendKey('7'); }
+void TForm1::Button12Click(QObject*) { AppendKey('8'); }
+void TForm1::Button13Click(QObject*) { AppendKey('9'); }
+void TForm1::Button14Click(QObject*) { AppendKey('4'); }
+void TForm1::Button15Click(QObject*) { AppendKey('5'); }
+void TForm1::Button16Click(QObject*) { AppendKey('6'); }
+void TForm1::Button17Click(QObject*) { AppendKey('1'); }
+void TForm1::Button18Click(QObject*) { AppendKey('2'); }
+void TForm1::Button19Click(QObject*) { AppendKey('3'); }
+void TForm1::Button20Click(QObject*) { AppendKey('0'); }
+void TForm1::Button21Click(QObject*) { AppendKey('.'); }
+
+// Enter in field k moves the focus to the next field of the ring 1-2-3-4-1.
+void TForm1::EnterRing(int k) { Field(k % 4 + 1).setFocus(); }
+
+void TForm1::Edit1KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(1); }
+void TForm1::Edit2KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(2); }
+void TForm1::Edit3KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(3); }
+void TForm1::Edit4KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(4); }
+
+// --- Exit and version ------------------------------------------------------
+
+void TForm1::Button10Click(QObject*) { RequestClose(); }
+
+void TForm1::Button22Click(QObject*) { host_.ShowNotice(std::string(kVersionText)); }
