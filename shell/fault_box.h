@@ -1,0 +1,22 @@
+// The fault box: the one place where a failure that left an event handler
+// is shown to the user. The program goes on afterwards.
+#pragma once
+
+#include <exception>
+#include <string>
+
+class QWidget;
+
+namespace shell {
+
+// The failure's message: arith::Exception::Message(), what() of any other
+// std::exception, a short generic text for anything else.
+std::string FailureMessage(std::exception_ptr failure);
+
+// Releases a held mouse grab, then, unless the failure is an arith::EAbort,
+// shows FaultText of its message with the stop icon, one "OK" button and
+// the program's title, application modal. `sender` (the window whose
+// handler failed) is not shown. Never throws.
+void ReportFault(QWidget* sender, std::exception_ptr failure) noexcept;
+
+}  // namespace shell

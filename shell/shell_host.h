@@ -1,0 +1,31 @@
+// The program's own FormHost: the version box, the fault box and the
+// position memory in the settings file beside the executable.
+#pragma once
+
+#include "window/form_host.h"
+
+#include <string>
+
+namespace shell {
+
+class ShellHost : public FormHost {
+ public:
+  // `executablePath` decides where the settings file lies; the settings
+  // path is worked out from it afresh at each restore and save.
+  explicit ShellHost(std::string executablePath);
+  ShellHost();
+
+  void ShowNotice(const std::string& text) override;
+  void ReportFault(QWidget* sender, std::exception_ptr failure) noexcept override;
+  // Applies "left" and "top" of section "form" each on its own; a missing,
+  // unreadable or -1 value leaves that coordinate as designed.
+  void RestorePosition(TForm1& form) override;
+  // Writes the window's outer top-left corner, "left" first; a failed write
+  // throws arith::Exception and "top" is not attempted.
+  void SavePosition(TForm1& form) override;
+
+ private:
+  std::string executablePath_;
+};
+
+}  // namespace shell

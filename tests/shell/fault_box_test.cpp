@@ -1,0 +1,105 @@
+#include "shell/fault_box.h"
+
+#include "arith/failures.h"
+#include "modal_probe.h"
+#include "shell/application_title.h"
+#include "shell/fatal_error.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct ShownBox {
+  QString text;
+  QString caption;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Reports `failure` and returns what the fault box showed, pressing its
+// "OK" with Enter.
+std::optional<ShownBox> ReportAndClose(std::exception_ptr failure) {
+  ShownBox shown;
+  ModalProbe probe([&shown](QWidget& widget) {
+    auto* box = qobject_cast<QMessageBox*>(&widget);
+    ASSERT_NE(box, nullptr);
+    shown = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  shell::ReportFault(nullptr, failure);
+  if (!probe.Seen()) return std::nullopt;
+  return shown;
+}
+
+TEST(ReportFault, ShowsADivisionByZeroWithItsFullStop) {
+  const auto shown = ReportAndClose(std::make_exception_ptr(arith::EZeroDivide()));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->text, QString::fromUtf8("0 による浮動小数点数除算."));
+  EXPECT_EQ(shown->caption, shell::ApplicationTitle());
+  EXPECT_EQ(shown->icon, QMessageBox::Critical);
+  EXPECT_EQ(shown->buttons, QMessageBox::Ok);
+}
+
+struct MessageCase {
+  std::exception_ptr failure;
+  const char* text;
+};
+
+TEST(ReportFault, ShowsTheMessageOfEveryKindOfFailure) {
+  const MessageCase cases[] = {
+      {std::make_exception_ptr(arith::Exception("/ro/tavoline32.ini に書き込めません")),
+       "/ro/tavoline32.ini に書き込めません."},
+      {std::make_exception_ptr(arith::EOverflow()), "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ."},
+      {std::make_exception_ptr(std::runtime_error("out of handles")), "out of handles."},
+      {std::make_exception_ptr(42), "不明な例外."},
+  };
+  for (const MessageCase& c : cases) {
+    const auto shown = ReportAndClose(c.failure);
+    ASSERT_TRUE(shown) << c.text;
+    EXPECT_EQ(shown->text, QString::fromUtf8(c.text));
+  }
+}
+
+TEST(ReportFault, ShowsNothingForAnAbort) {
+  EXPECT_FALSE(ReportAndClose(std::make_exception_ptr(arith::EAbort())));
+  EXPECT_FALSE(ReportAndClose(std::make_exception_ptr(arith::EAbort("quiet"))));
+}
+
+TEST(ReportFault, ReleasesTheMouseGrab) {
+  QWidget pressed;
+  pressed.show();
+  pressed.grabMouse();
+  ASSERT_EQ(QWidget::mouseGrabber(), &pressed);
+  shell::ReportFault(&pressed, std::make_exception_ptr(arith::EAbort()));
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST(FatalText, NamesTheClassAndTheMessage) {
+  EXPECT_EQ(shell::FatalText(std::make_exception_ptr(arith::EZeroDivide())),
+            "EZeroDivide: 0 による浮動小数点数除算");
+  EXPECT_EQ(shell::FatalText(std::make_exception_ptr(std::runtime_error("no window"))),
+            "std::runtime_error: no window");
+}
+
+TEST(ShowFatalError, UsesTheApplicationErrorCaptionAndTheStopIcon) {
+  ShownBox shown;
+  ModalProbe probe([&shown](QWidget& widget) {
+    auto* box = qobject_cast<QMessageBox*>(&widget);
+    ASSERT_NE(box, nullptr);
+    shown = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+    box->close();
+  });
+  shell::ShowFatalError(std::make_exception_ptr(arith::EOverflow()));
+  ASSERT_TRUE(probe.Seen());
+  EXPECT_EQ(shown.caption, QString::fromUtf8("ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ"));
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  EXPECT_EQ(shown.text, QString::fromUtf8("EOverflow: 浮動小数点数のｵｰﾊﾞｰﾌﾛｰ"));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "shell/shell_host.h"
+
+#include "arith/failures.h"
+#include "window/tform1.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder of its own per test: the executable path points into it,
+// so the settings file is <folder>/tavoline32.ini.
+class ShellHostTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "shell-host-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string ExecutablePath() const { return (folder_ / "tavoline32").string(); }
+  fs::path SettingsFile() const { return folder_ / "tavoline32.ini"; }
+
+  void WriteSettings(const std::string& content) const {
+    std::ofstream(SettingsFile(), std::ios::binary) << content;
+  }
+  std::string ReadSettings() const {
+    std::ifstream in(SettingsFile(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // Where the window stands when nothing was restored.
+  QPoint DesignedPosition() const {
+    shell::ShellHost host(ExecutablePath());
+    return TForm1(host).pos();
+  }
+
+  fs::path folder_;
+};
+
+struct RestoreCase {
+  const char* content;
+  std::optional<int> left;  // nullopt: the designed value stays
+  std::optional<int> top;
+};
+
+TEST_F(ShellHostTest, RestoresEachCoordinateOnItsOwn) {
+  const QPoint designed = DesignedPosition();
+  const RestoreCase cases[] = {
+      {"[form]\r\nleft=300\r\ntop=50\r\n", 300, 50},
+      {"[form]\r\nleft=-1\r\ntop=300\r\n", std::nullopt, 300},
+      {"[form]\r\nleft=-5\r\n", -5, std::nullopt},
+      {"[form]\r\ntop=0x64\r\n", std::nullopt, 100},
+      {"[form]\r\nleft=100px\r\ntop=-1\r\n", std::nullopt, std::nullopt},
+      {"[other]\r\nleft=10\r\ntop=10\r\n", std::nullopt, std::nullopt},
+  };
+  for (const RestoreCase& c : cases) {
+    WriteSettings(c.content);
+    shell::ShellHost host(ExecutablePath());
+    const TForm1 form(host);  // FormCreate restores the position
+    EXPECT_EQ(form.pos(), QPoint(c.left.value_or(designed.x()), c.top.value_or(designed.y())))
+        << c.content;
+  }
+}
+
+TEST_F(ShellHostTest, WithoutSettingsFileTheWindowStaysWhereDesigned) {
+  shell::ShellHost host(ExecutablePath());
+  TForm1 form(host);
+  EXPECT_EQ(form.pos(), QPoint(207, 142));
+  EXPECT_FALSE(fs::exists(SettingsFile())) << "restoring must not create the file";
+}
+
+TEST_F(ShellHostTest, SavesTheOuterPositionLeftThenTop) {
+  shell::ShellHost host(ExecutablePath());
+  TForm1 form(host);
+  form.move(300, 50);
+  host.SavePosition(form);
+  EXPECT_EQ(ReadSettings(), "[form]\r\nleft=300\r\ntop=50\r\n");
+
+  form.move(-5, 20);
+  host.SavePosition(form);
+  EXPECT_EQ(ReadSettings(), "[form]\r\nleft=-5\r\ntop=20\r\n");
+
+  // The next run's restore reads what this one saved.
+  shell::ShellHost nextRun(ExecutablePath());
+  EXPECT_EQ(TForm1(nextRun).pos(), QPoint(-5, 20));
+}
+
+TEST_F(ShellHostTest, ReportsASettingsFileThatCannotBeWritten) {
+  fs::create_directory(SettingsFile());  // unwritable as a file, even for root
+  shell::ShellHost host(ExecutablePath());
+  TForm1 form(host);
+  try {
+    host.SavePosition(form);
+    FAIL() << "the write should have failed";
+  } catch (const arith::Exception& e) {
+    EXPECT_EQ(e.Message(), SettingsFile().string() + " に書き込めません");
+  }
+}
+
+}  // namespace
