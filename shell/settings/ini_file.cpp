@@ -1,0 +1,46 @@
+#include "shell/settings/ini_file.h"
+
+#include "arith/failures.h"
+#include "shell/settings/file_content.h"
+#include "shell/settings/file_replace.h"
+#include "shell/settings/ini_integer.h"
+#include "shell/settings/ini_text.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace shell {
+
+TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
+
+const std::string& TIniFile::FileName() const { return path_; }
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view fallback) const {
+  IniValueFinder finder(section, key);
+  const FileReadStatus status =
+      ReadFileLines(path_, [&finder](std::string_view line) { return finder.TakeLine(line); });
+  if (status != FileReadStatus::kRead || !finder.value()) return std::string(fallback);
+  return *finder.value();
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
+                                   std::int32_t fallback) const {
+  return ParseIniInteger(ReadString(section, key, ""), fallback);
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const FileContent file = ReadFileContent(path_);
+  // A file that exists but cannot be read is left alone: rewriting it from
+  // nothing would lose what it holds.
+  const bool replaced = file.status != FileReadStatus::kFailed &&
+                        ReplaceFileContent(path_, SetIniValue(file.content, section, key, value));
+  if (!replaced) throw arith::Exception(path_ + " に書き込めません");
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+}  // namespace shell

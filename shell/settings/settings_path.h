@@ -1,0 +1,20 @@
+// Where the settings file lives: beside the executable, same name with the
+// extension ".ini".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The running executable's full path, or the empty text when the system
+// does not tell it (the settings file then falls back to ".ini" in the
+// working folder).
+std::string ExecutablePath();
+
+// `executablePath` with the last extension of its file name replaced by
+// ".ini", or ".ini" appended when the file name has none. Only "/" separates
+// folders, so a "." in a folder name is never taken for the extension.
+std::string SettingsPath(std::string_view executablePath);
+
+}  // namespace shell

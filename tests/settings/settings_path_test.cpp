@@ -1,0 +1,37 @@
+#include "shell/settings/settings_path.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PathCase {
+  const char* executable;
+  const char* settings;
+};
+
+class SettingsPathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(SettingsPathTest, ReplacesLastExtensionOfFileName) {
+  EXPECT_EQ(shell::SettingsPath(GetParam().executable), GetParam().settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SettingsPathTest,
+    testing::Values(PathCase{"/a/b/tavoline32", "/a/b/tavoline32.ini"},
+                    PathCase{"/a/b/winder.old.exe", "/a/b/winder.old.ini"},
+                    PathCase{"/a/b.c/prog", "/a/b.c/prog.ini"},
+                    PathCase{"/x/Prog.EXE", "/x/Prog.ini"},
+                    PathCase{"/a/b.c/prog.tar.gz", "/a/b.c/prog.tar.ini"},
+                    PathCase{"prog", "prog.ini"},
+                    PathCase{"", ".ini"}));
+
+TEST(ExecutablePathTest, IsTheAbsolutePathOfThisTest) {
+  const std::string path = shell::ExecutablePath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_TRUE(path.ends_with("/settings_test")) << path;
+}
+
+}  // namespace
