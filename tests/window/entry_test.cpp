@@ -1,0 +1,153 @@
+// Field clicks, keypad, typed keys and all clear.
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+using EntryTest = WindowTest;
+
+// The keypad types into the field clicked last, not the one with the focus.
+TEST_F(EntryTest, KeypadFollowsTheClickNotTheFocus) {
+  Click("Edit1");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(FocusName(), "Edit2");
+  Click("Button15");
+  EXPECT_EQ(Text(1), "5");
+  EXPECT_EQ(Text(2), "");
+  EXPECT_EQ(fieldno, 1);
+}
+
+struct KeypadKey {
+  const char* button;
+  const char* appended;
+};
+
+class KeypadTest : public WindowTest, public ::testing::WithParamInterface<KeypadKey> {};
+
+TEST_P(KeypadTest, AppendsItsCharacterToTheTarget) {
+  Type(3, "1");
+  Click(GetParam().button);
+  EXPECT_EQ(Text(3), std::string("1") + GetParam().appended);
+  EXPECT_EQ(FocusName(), GetParam().button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeypadTest,
+                         ::testing::Values(KeypadKey{"Button11", "7"}, KeypadKey{"Button12", "8"},
+                                           KeypadKey{"Button13", "9"}, KeypadKey{"Button14", "4"},
+                                           KeypadKey{"Button15", "5"}, KeypadKey{"Button16", "6"},
+                                           KeypadKey{"Button17", "1"}, KeypadKey{"Button18", "2"},
+                                           KeypadKey{"Button19", "3"}, KeypadKey{"Button20", "0"},
+                                           KeypadKey{"Button21", "."}));
+
+TEST_F(EntryTest, AFocusedKeypadKeyIsPressedAgainByEnterAndSpace) {
+  Click("Edit2");
+  Click("Button17");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Enter);
+  EXPECT_EQ(Text(2), "1111");
+}
+
+TEST_F(EntryTest, KeypadAppendsAtTheEndWhateverIsSelected) {
+  Type(1, "123");
+  Field(1)->setSelection(0, 2);
+  Click("Button11");
+  EXPECT_EQ(Text(1), "1237");
+  Field(1)->setCursorPosition(0);
+  Click("Button12");
+  EXPECT_EQ(Text(1), "12378");
+}
+
+TEST_F(EntryTest, KeypadBuildsAnyTextAndComputeJudgesIt) {
+  Click("Edit1");
+  for (const char* key : {"Button17", "Button21", "Button18", "Button21", "Button19"}) Click(key);
+  EXPECT_EQ(Text(1), "1.2.3");
+  Type(3, "25");
+  Type(4, "3000");
+  Click("Button2");
+  EXPECT_EQ(Text(2), "数値不正");
+}
+
+TEST_F(EntryTest, ClickingAFieldEmptiesOnlyItAndResetsColours) {
+  Type(2, "76");
+  Type(3, "25");
+  Type(4, "3000");
+  Click("Button1");
+  ASSERT_EQ(Colours(), "wsss");
+  Click("Edit3");
+  EXPECT_EQ(Text(1), "318.23");
+  EXPECT_EQ(Text(2), "76");
+  EXPECT_EQ(Text(3), "");
+  EXPECT_EQ(Text(4), "3000");
+  EXPECT_EQ(Colours(), "ssss");
+  EXPECT_EQ(fieldno, 3);
+  EXPECT_EQ(FocusName(), "Edit3");
+}
+
+TEST_F(EntryTest, ClickingTheFocusedFieldEmptiesItToo) {
+  Type(2, "76");
+  ASSERT_EQ(FocusName(), "Edit2");
+  Click("Edit2");
+  EXPECT_EQ(Text(2), "");
+}
+
+TEST_F(EntryTest, ClickingAResultFieldEmptiesIt) {
+  Click("Button4");  // all empty: Edit4 shows the field message, white
+  ASSERT_EQ(Colours(), "sssw");
+  Click("Edit4");
+  EXPECT_EQ(Text(4), "");
+  EXPECT_EQ(Colours(), "ssss");
+  EXPECT_EQ(errmsg, "");
+}
+
+TEST_F(EntryTest, FocusByKeyboardIsNoClick) {
+  Type(1, "5");
+  Type(2, "76");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);  // Edit2 -> Button10
+  for (int i = 0; i < 6; ++i) Key(Qt::Key_Tab, Qt::ShiftModifier);  // ... -> Edit1
+  ASSERT_EQ(FocusName(), "Edit1");
+  EXPECT_EQ(Text(1), "5");
+  Key(Qt::Key_Return);  // the ring into Edit2
+  EXPECT_EQ(Text(2), "76");
+  EXPECT_EQ(fieldno, 2);
+}
+
+TEST_F(EntryTest, TypingChangesNeitherTargetNorColours) {
+  Type(2, "76");
+  Type(3, "25");
+  Type(4, "3000");
+  Click("Button1");
+  Click("Edit3");
+  Click("Button11");  // Edit3 "7", the keypad target is 3
+  Field(1)->setFocus();
+  QTest::keyClicks(Field(1), "9");
+  EXPECT_EQ(Text(1), "9");  // the whole text was selected: replaced
+  EXPECT_EQ(fieldno, 3);
+  Click("Button15");
+  EXPECT_EQ(Text(3), "75");
+  EXPECT_EQ(Colours(), "ssss");
+
+  Click("Edit3");
+  QTest::keyClicks(Field(3), "25");
+  Click("Button1");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);  // back into the white result field
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  EXPECT_EQ(Text(1), "1");
+  EXPECT_EQ(Colours(), "wsss");
+}
+
+TEST_F(EntryTest, AllClearEmptiesEverything) {
+  Type(2, "76");
+  Type(3, "25");
+  Type(4, "3000");
+  Click("Button1");
+  Click("Edit3");
+  Click("Button2");  // errmsg pending
+  Click("Button9");
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Text(k), "") << k;
+  EXPECT_EQ(Colours(), "ssss");
+  EXPECT_EQ(errmsg, "");
+  EXPECT_EQ(fieldno, 1);
+  EXPECT_EQ(FocusName(), "Edit1");
+}
+
+}  // namespace
