@@ -4,7 +4,9 @@
 #include "shell/application_title.h"
 #include "shell/fault_text.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace shell {
@@ -51,6 +53,7 @@ void ReportFault(QWidget* /*sender*/, std::exception_ptr failure) noexcept {
     box.setObjectName("FaultBox");
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain "OK", no style decoration
     box.exec();
   } catch (...) {
     // Nothing more can be reported: a failure of the fault box itself must

@@ -21,6 +21,30 @@ QSize TextSize(const QFont& font, const QString& text, int screenWidth) {
       .size();
 }
 
+// The frame that the window manager puts round the program's windows, as
+// seen on one that is already on the screen; none when there is none yet.
+QMargins FrameOfShownWindows(const QWidget& except) {
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == &except || !window->isVisible()) continue;
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+  }
+  return {};
+}
+
+// Places the whole box, frame and caption bar included, in the middle of its
+// screen. The box's own frame is not known before it is mapped, so that of
+// the program's other windows stands in for it.
+void CentreOnScreen(QWidget& box) {
+  box.adjustSize();
+  const QSize outer = box.size().grownBy(FrameOfShownWindows(box));
+  const QRect screen = box.screen()->geometry();
+  box.move(screen.x() + (screen.width() - outer.width()) / 2,
+           screen.y() + (screen.height() - outer.height()) / 2);
+}
+
 }  // namespace
 
 TMessageForm::TMessageForm(const QString& text)
@@ -37,8 +61,7 @@ TMessageForm::TMessageForm(const QString& text)
   message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message->setWordWrap(true);
   message->setText(text);
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  message->setFixedSize(TextSize(font(), text, screen->geometry().width()));
+  message->setFixedSize(TextSize(font(), text, screen()->geometry().width()));
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OK");
@@ -51,10 +74,10 @@ TMessageForm::TMessageForm(const QString& text)
   layout->addWidget(message);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   ok->setFocus();
+  CentreOnScreen(*this);
 }
 
 void ShowNotice(const std::string& text) {
-  // No parent: a parentless dialog is centred on the screen.
   TMessageForm form(QString::fromStdString(text));
   form.exec();
 }

@@ -6,7 +6,7 @@
 #include "shell/fatal_error.h"
 
 #include <QMessageBox>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ struct ShownBox {
   QString caption;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
+  QString okText;
 };
 
 // Reports `failure` and returns what the fault box showed, pressing its
@@ -29,7 +30,9 @@ std::optional<ShownBox> ReportAndClose(std::exception_ptr failure) {
   ModalProbe probe([&shown](QWidget& widget) {
     auto* box = qobject_cast<QMessageBox*>(&widget);
     ASSERT_NE(box, nullptr);
-    shown = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    shown = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), ok->text()};
     QTest::keyClick(box, Qt::Key_Return);
   });
   shell::ReportFault(nullptr, failure);
@@ -44,6 +47,7 @@ TEST(ReportFault, ShowsADivisionByZeroWithItsFullStop) {
   EXPECT_EQ(shown->caption, shell::ApplicationTitle());
   EXPECT_EQ(shown->icon, QMessageBox::Critical);
   EXPECT_EQ(shown->buttons, QMessageBox::Ok);
+  EXPECT_EQ(QString(shown->okText).remove('&'), "OK");
 }
 
 struct MessageCase {
@@ -92,7 +96,9 @@ TEST(ShowFatalError, UsesTheApplicationErrorCaptionAndTheStopIcon) {
   ModalProbe probe([&shown](QWidget& widget) {
     auto* box = qobject_cast<QMessageBox*>(&widget);
     ASSERT_NE(box, nullptr);
-    shown = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+    shown.text = box->text();
+    shown.caption = box->windowTitle();
+    shown.icon = box->icon();
     box->close();
   });
   shell::ShowFatalError(std::make_exception_ptr(arith::EOverflow()));

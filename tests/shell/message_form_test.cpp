@@ -18,6 +18,8 @@ namespace {
 const char kVersionText[] = "Tavoline 32bit version\nVer.3.10\nwritten by Narvo";
 
 TEST(ShowNotice, ShowsTheVersionBox) {
+  QWidget calculator;  // a window on the screen, its frame the model for the box's
+  calculator.show();
   ModalProbe probe([](QWidget& box) {
     EXPECT_EQ(box.objectName(), "TMessageForm");
     EXPECT_EQ(box.windowTitle(), shell::ApplicationTitle());
@@ -50,8 +52,11 @@ TEST(ShowNotice, ShowsTheVersionBox) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    const QPoint screenCentre = box.screen()->geometry().center();
-    EXPECT_LE((box.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+    // The whole box, frame included, in the middle of the screen.
+    const QRect screen = box.screen()->geometry();
+    const QRect outer = box.frameGeometry();
+    EXPECT_LE(std::abs(outer.left() - screen.left() - (screen.right() - outer.right())), 1);
+    EXPECT_LE(std::abs(outer.top() - screen.top() - (screen.bottom() - outer.bottom())), 1);
 
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
