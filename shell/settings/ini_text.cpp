@@ -157,12 +157,16 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
     return result;
   }
   const std::string_view eol = LineEndOf(text);
+  // An unterminated last line gets a line end before anything follows it;
+  // after a CR of its own, a LF completes that (a CR LF would put the CR into
+  // the line's value).
+  const std::string_view closing = !text.empty() && text.back() == '\r' ? "\n" : eol;
   if (scan.found) {
     result.append(text.substr(0, scan.keyInsertAt));
-    if (scan.keyInsertNeedsEol) result.append(eol);
+    if (scan.keyInsertNeedsEol) result.append(closing);
   } else {
     result.append(text);
-    if (!text.empty() && text.back() != '\n') result.append(eol);
+    if (!text.empty() && text.back() != '\n') result.append(closing);
     result.append("[").append(section).append("]").append(eol);
   }
   result.append(key).append("=").append(value).append(eol);
