@@ -1,0 +1,201 @@
+// Any bytes as the settings file's content. Properties: reading left and top
+// never fails and agrees with an independent reading of the integer rule;
+// ParseIniInteger on the raw bytes agrees too; writing a value and reading
+// it back gives the value, changes only that key's line (or adds it, with
+// its section when missing), and leaves no other file beside the settings
+// file.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "shell/settings/ini_file.h"
+#include "shell/settings/ini_integer.h"
+#include "shell/settings/ini_text.h"
+
+namespace {
+
+std::string g_folder;
+std::string g_path;
+
+void RemoveFolder() {
+  unlink(g_path.c_str());
+  rmdir(g_folder.c_str());
+}
+
+void WriteFile(std::string_view bytes) {
+  const int fd = open(g_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  FUZZ_CHECK(fd >= 0);
+  FUZZ_CHECK(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+  close(fd);
+}
+
+std::string ReadFile() {
+  std::string content;
+  const int fd = open(g_path.c_str(), O_RDONLY | O_CLOEXEC);
+  FUZZ_CHECK(fd >= 0);
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) content.append(buffer, n);
+  close(fd);
+  return content;
+}
+
+std::size_t FolderEntries() {
+  DIR* dir = opendir(g_folder.c_str());
+  FUZZ_CHECK(dir != nullptr);
+  std::size_t count = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") ++count;
+  }
+  closedir(dir);
+  return count;
+}
+
+// The integer rule written out a second way, digit by digit over 64 bits.
+std::optional<std::int32_t> ReferenceInteger(std::string text) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text = "$" + text.substr(2);
+  }
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return std::nullopt;
+  const std::string rest = text.substr(i);
+  if (rest[0] == '$') {
+    const std::string digits = rest.substr(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+      return std::nullopt;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first != std::string::npos && digits.size() - first > 8) return std::nullopt;
+    return static_cast<std::int32_t>(std::strtoul(digits.c_str() + (first == std::string::npos ? 0 : first), nullptr, 16));
+  }
+  const bool negative = rest[0] == '-';
+  const std::string digits = rest[0] == '+' || rest[0] == '-' ? rest.substr(1) : rest;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  if (digits.size() - first > 10) return std::nullopt;
+  const long long magnitude = std::stoll(digits.substr(first));
+  if (magnitude > 2147483647) return std::nullopt;
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+// The lines of an ini text as the reader sees them: without their line end
+// (LF, CR LF, or a CR that ends the text).
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+  }
+  return lines;
+}
+
+// Every line of `before` is in `after`, in order, and what `after` has
+// beyond them is exactly `added` (as a multiset: equal lines may match
+// either way).
+void CheckOnlyAdded(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                    const std::vector<std::string>& added) {
+  std::size_t b = 0;
+  std::map<std::string, int> extra;
+  for (const std::string& line : after) {
+    if (b < before.size() && line == before[b]) ++b;
+    else ++extra[line];
+  }
+  FUZZ_CHECK(b == before.size());
+  std::map<std::string, int> expected;
+  for (const std::string& line : added) ++expected[line];
+  FUZZ_CHECK(extra == expected);
+}
+
+// Whether a line "[form]" (any letter case, blanks allowed inside the
+// brackets and before them) opens a section.
+bool HasFormSection(std::string_view content) {
+  for (const std::string& line : Lines(content)) {
+    const std::size_t open = line.find_first_not_of(" \t");
+    if (open == std::string::npos || line[open] != '[') continue;
+    const std::size_t close = line.find(']', open);
+    if (close == std::string::npos) continue;
+    std::string name = line.substr(open + 1, close - open - 1);
+    name.erase(0, name.find_first_not_of(" \t"));
+    name.erase(name.find_last_not_of(" \t") + 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "form") return true;
+  }
+  return false;
+}
+
+void CheckWrite(std::string_view content, std::int32_t value) {
+  const std::string text = std::to_string(value);
+  const std::optional<std::string> old = shell::FindIniValue(content, "form", "left");
+  const bool hadSection = HasFormSection(content);
+
+  shell::TIniFile ini(g_path);
+  ini.WriteInteger("form", "left", value);
+  const std::string written = ReadFile();
+  FUZZ_CHECK(written == shell::SetIniValue(content, "form", "left", text));
+  FUZZ_CHECK(ini.ReadInteger("form", "left", -1) == value);
+  FUZZ_CHECK(shell::FindIniValue(written, "form", "left") == text);
+  FUZZ_CHECK(FolderEntries() == 1);
+
+  const std::vector<std::string> before = Lines(content);
+  const std::vector<std::string> after = Lines(written);
+  if (old) {
+    // The key's line changes in place; every other line stays.
+    FUZZ_CHECK(after.size() == before.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    FUZZ_CHECK(changed <= 1);
+  } else if (hadSection) {
+    CheckOnlyAdded(before, after, {"left=" + text});
+  } else {
+    CheckOnlyAdded(before, after, {"[form]", "left=" + text});
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Each write syncs the file to disk: on a memory file system that costs
+  // nothing, and the fuzzer runs a hundred times faster.
+  std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  folder += "/fuzz_settings.XXXXXX";
+  FUZZ_CHECK(mkdtemp(folder.data()) != nullptr);
+  g_folder = folder;
+  g_path = g_folder + "/tavoline32.ini";
+  std::atexit(RemoveFolder);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+
+  FUZZ_CHECK(shell::ParseIniInteger(content, -7) == ReferenceInteger(std::string(content)).value_or(-7));
+
+  WriteFile(content);
+  const shell::TIniFile ini(g_path);
+  for (const char* key : {"left", "top"}) {
+    const std::optional<std::string> text = shell::FindIniValue(content, "form", key);
+    const std::int32_t expected = ReferenceInteger(text.value_or("")).value_or(-1);
+    FUZZ_CHECK(ini.ReadInteger("form", key, -1) == expected);
+  }
+
+  // The value to write comes from the content, so the fuzzer explores it.
+  std::uint32_t bits = 2166136261u;
+  for (std::uint8_t byte : content) bits = (bits ^ byte) * 16777619u;
+  CheckWrite(content, static_cast<std::int32_t>(bits));
+  return 0;
+}
