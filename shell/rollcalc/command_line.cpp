@@ -1,0 +1,52 @@
+#include "shell/rollcalc/command_line.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "shell/rollcalc/batch.h"
+#include "shell/rollcalc/compute_request.h"
+#include "shell/rollcalc/exit_status.h"
+#include "shell/rollcalc/target_name.h"
+#include "shell/rollcalc/usage.h"
+
+namespace rollcalc {
+namespace {
+
+void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int UsageError(std::string_view reason) {
+  Print(stderr, "rollcalc: ");
+  Print(stderr, reason);
+  Print(stderr, "\n");
+  Print(stderr, kShortUsage);
+  return kExitUsage;
+}
+
+int ComputeOne(std::span<const std::string_view> args) {
+  std::optional<int> target = ParseTarget(args[0]);
+  if (!target) return UsageError("TARGET must be 1 to 4, roll, core, thickness or length");
+  RequestOutcome outcome = ComputeRequest(*target, {args[1], args[2], args[3]});
+  Print(outcome.fault ? stderr : stdout, outcome.text);
+  Print(outcome.fault ? stderr : stdout, "\n");
+  return outcome.fault ? kExitFault : kExitOk;
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string_view> args) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    Print(stdout, kHelp);
+    return kExitOk;
+  }
+  if (args.size() == 1 && args[0] == "--batch") {
+    return RunBatch(STDIN_FILENO, STDOUT_FILENO);
+  }
+  if (args.size() != 4) return UsageError("expected TARGET and three texts");
+  return ComputeOne(args);
+}
+
+}  // namespace rollcalc

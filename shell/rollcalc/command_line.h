@@ -1,0 +1,12 @@
+// What rollcalc does with its arguments.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace rollcalc {
+
+// The arguments after the program name; returns the exit status.
+int RunCommandLine(std::span<const std::string_view> args);
+
+}  // namespace rollcalc

@@ -1,0 +1,22 @@
+#include "shell/rollcalc/compute_request.h"
+
+#include "arith/failures.h"
+#include "arith/field_compute.h"
+#include "arith/fp_env.h"
+#include "shell/rollcalc/fault_text.h"
+
+namespace rollcalc {
+
+RequestOutcome ComputeRequest(int target,
+                              const std::array<std::string_view, 3>& texts) {
+  try {
+    std::optional<std::string> text = arith::ComputeFieldText(target, texts);
+    if (text) return {false, std::move(*text)};
+    return {false, std::string(arith::kFieldMessage)};
+  } catch (const arith::Exception& failure) {
+    arith::ResetFloatingPoint();
+    return {true, FaultBoxText(failure.Message())};
+  }
+}
+
+}  // namespace rollcalc

@@ -1,0 +1,32 @@
+#include "shell/rollcalc/usage.h"
+
+namespace rollcalc {
+
+const std::string_view kShortUsage =
+    "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3 | rollcalc --batch | rollcalc --help\n";
+
+const std::string_view kHelp =
+    "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3\n"
+    "       rollcalc --batch\n"
+    "       rollcalc --help\n"
+    "\n"
+    "Computes one quantity of a wound roll from the other three, as the\n"
+    "calculator's compute buttons do, and prints the text the target field\n"
+    "would show: the result in hundredths of its unit, or 数値不正 when a\n"
+    "text is no number or the inputs admit no solution.\n"
+    "\n"
+    "TARGET  1 or roll       roll diameter (mm)\n"
+    "        2 or core       core diameter (mm)\n"
+    "        3 or thickness  film thickness (um)\n"
+    "        4 or length     film length (m)\n"
+    "TEXT1 TEXT2 TEXT3 are the other three fields in ascending order. The\n"
+    "decimal mark is that of the numeric locale.\n"
+    "\n"
+    "--batch reads lines TARGET<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3 from standard\n"
+    "input and writes one line for each: the field text, FAULT<TAB>message\n"
+    "for an arithmetic fault, or ERROR<TAB>reason for a line not understood.\n"
+    "\n"
+    "Exit status: 0 done; 1 read or write error; 2 wrong usage;\n"
+    "3 arithmetic fault (its message on standard error).\n";
+
+}  // namespace rollcalc

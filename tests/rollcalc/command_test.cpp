@@ -1,0 +1,93 @@
+// rollcalc TARGET TEXT1 TEXT2 TEXT3, --help and wrong usage, run as a process.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "tests/rollcalc/rollcalc_runner.h"
+
+namespace rollcalc_test {
+namespace {
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> args;
+  int exit_code;
+  std::string out;
+  std::string err;  // compared in full; usage errors are checked by prefix
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+class ComputeCommand : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(ComputeCommand, PrintsFieldTextOrFault) {
+  const CommandCase& c = GetParam();
+  ProcessResult r = Rollcalc(c.args);
+  EXPECT_EQ(r.exit_code, c.exit_code);
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rollcalc, ComputeCommand,
+    testing::Values(
+        CommandCase{"RollDiameter", {"1", "76", "25", "3000"}, 0, "318.23\n", ""},
+        CommandCase{"CoreDiameterFromRoundedRoll", {"2", "318.23", "25", "3000"}, 0, "76.01\n", ""},
+        CommandCase{"FilmThickness", {"3", "318.23", "76", "3000"}, 0, "25\n", ""},
+        CommandCase{"FilmLength", {"4", "318.23", "76", "25"}, 0, "3000.04\n", ""},
+        CommandCase{"NegativeThickness", {"3", "1", "-5", "3000"}, 0, "-0.01\n", ""},
+        CommandCase{"TieGoesToEven", {"1", "0.125", "25", "0"}, 0, "0.12\n", ""},
+        CommandCase{"EqualDiametersImpossible", {"3", "76", "76", "1000"}, 0, "数値不正\n", ""},
+        CommandCase{"CoreImpossible", {"2", "100", "25", "3000"}, 0, "数値不正\n", ""},
+        CommandCase{"EmptyText", {"1", "", "25", "3000"}, 0, "数値不正\n", ""},
+        CommandCase{"LeftoverFieldMessage", {"1", "数値不正", "25", "3000"}, 0, "数値不正\n", ""},
+        CommandCase{"ZeroDivide", {"4", "318.23", "76", "0"}, 3, "", "0 による浮動小数点数除算.\n"},
+        CommandCase{"ZeroByZero", {"4", "5", "-5", "0"}, 3, "", "不正な浮動小数点数演算命令.\n"},
+        CommandCase{"RootOfNegative", {"1", "10", "25", "-3000"}, 3, "", "不正な浮動小数点数演算命令.\n"},
+        CommandCase{"Overflow", {"1", "1e2467", "25", "3000"}, 3, "", "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"},
+        CommandCase{"NamedRoll", {"roll", "76", "25", "3000"}, 0, "318.23\n", ""},
+        CommandCase{"NamedCore", {"core", "318.23", "25", "3000"}, 0, "76.01\n", ""},
+        CommandCase{"NamedThickness", {"thickness", "318.23", "76", "3000"}, 0, "25\n", ""},
+        CommandCase{"NamedLength", {"length", "318.23", "76", "25"}, 0, "3000.04\n", ""}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class WrongUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(WrongUsage, ExitsTwoWithUsageOnStderr) {
+  ProcessResult r = Rollcalc(GetParam().args);
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("usage: rollcalc"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rollcalc, WrongUsage,
+    testing::Values(UsageCase{"NoArguments", {}},
+                    UsageCase{"TextsMissing", {"1"}},
+                    UsageCase{"OneTextMissing", {"1", "76", "25"}},
+                    UsageCase{"OneTextTooMany", {"1", "76", "25", "3000", "1"}},
+                    UsageCase{"TargetFive", {"5", "76", "25", "3000"}},
+                    UsageCase{"TargetZero", {"0", "76", "25", "3000"}},
+                    UsageCase{"TargetLetter", {"x", "76", "25", "3000"}},
+                    UsageCase{"TargetUpperCaseName", {"Roll", "76", "25", "3000"}},
+                    UsageCase{"BatchWithArguments", {"--batch", "1"}},
+                    UsageCase{"UnknownOption", {"--frobnicate"}}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST(RollcalcHelp, PrintsUsageOnStdoutAndSucceeds) {
+  ProcessResult r = Rollcalc({"--help"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.rfind("usage: rollcalc TARGET TEXT1 TEXT2 TEXT3\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("--batch"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rollcalc_test

@@ -1,0 +1,23 @@
+// Runs a program as a child process with the given standard input and
+// collects its standard output, standard error and exit status.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rollcalc_test {
+
+struct ProcessResult {
+  int exit_code = -1;  // -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// `args` starts with the program path. `env` entries NAME=VALUE are added to
+// (or replace those of) the test's own environment.
+ProcessResult RunProcess(const std::vector<std::string>& args,
+                         std::string_view input,
+                         const std::vector<std::string>& env = {});
+
+}  // namespace rollcalc_test
