@@ -123,7 +123,12 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) noexc
     const std::string folder = FolderOf(*target);
     std::string temporary = folder + "/." + NameOf(*target) + ".XXXXXX";
     Descriptor fd(mkstemp(temporary.data()));
-    if (fd.get() < 0) return old && WriteInPlace(*target, content);
+    if (fd.get() < 0) {
+      // Only a folder that refuses new files falls back to rewriting the
+      // file in place; on a full disk that could cut the old file short.
+      const bool folderRefuses = errno == EACCES || errno == EPERM;
+      return old && folderRefuses && WriteInPlace(*target, content);
+    }
 
     const bool written = WriteAll(fd.get(), content) && TakeOverAttributes(fd.get(), old) &&
                          fsync(fd.get()) == 0 && fd.Close() &&

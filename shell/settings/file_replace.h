@@ -11,7 +11,7 @@ namespace shell {
 // file replaced (the link stays a link). The content goes to a temporary file
 // beside the target, is flushed to disk and renamed over the target, so the
 // old file stays whole until the new one is complete; only when the folder
-// cannot take a temporary file is a writable target rewritten in place.
+// does not let the user create a file is a writable target rewritten in place.
 // Returns false, with the old file unchanged and no temporary file left, when
 // the target is not a regular file, cannot be written or the write fails.
 bool ReplaceFileContent(const std::string& path, std::string_view content) noexcept;
