@@ -1,6 +1,8 @@
 // Field clicks, keypad, typed keys and all clear.
 #include "tests/window/window_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using EntryTest = WindowTest;
@@ -88,6 +90,42 @@ TEST_F(EntryTest, ClickingTheFocusedFieldEmptiesItToo) {
   ASSERT_EQ(FocusName(), "Edit2");
   Click("Edit2");
   EXPECT_EQ(Text(2), "");
+}
+
+// Only a left press and release both inside the field is a click.
+struct Gesture {
+  const char* what;
+  std::function<void(QLineEdit*)> act;
+  bool clicks;
+};
+
+TEST_F(EntryTest, OnlyALeftClickInsideTheFieldIsAClick) {
+  const QPoint outside(-5, -5);
+  const Gesture gestures[] = {
+      {"left click", [](QLineEdit* f) { QTest::mouseClick(f, Qt::LeftButton); }, true},
+      // what the second press and release of a double click deliver
+      {"second half of a double click",
+       [](QLineEdit* f) {
+         QTest::mouseDClick(f, Qt::LeftButton);
+         QTest::mouseRelease(f, Qt::LeftButton);
+       },
+       true},
+      {"right click", [](QLineEdit* f) { QTest::mouseClick(f, Qt::RightButton); }, false},
+      {"release only", [](QLineEdit* f) { QTest::mouseRelease(f, Qt::LeftButton); }, false},
+      {"press, release outside",
+       [outside](QLineEdit* f) {
+         QTest::mousePress(f, Qt::LeftButton);
+         QTest::mouseRelease(f, Qt::LeftButton, {}, outside);
+       },
+       false},
+  };
+  for (const Gesture& g : gestures) {
+    SCOPED_TRACE(g.what);
+    Type(3, "25");
+    Click("Button11");
+    g.act(Field(3));
+    EXPECT_EQ(Text(3), g.clicks ? "" : "257");
+  }
 }
 
 TEST_F(EntryTest, ClickingAResultFieldEmptiesIt) {

@@ -127,6 +127,7 @@ TEST_F(CloseTest, CloseBoxSavesOnceAndQuits) {
   const int code = RunLoopWith([this] { form_->close(); });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(host_.saves, 1);
+  EXPECT_TRUE(form_->isVisible());
 }
 
 TEST_F(CloseTest, AFailedSaveIsReportedAndTheProgramStillQuits) {
