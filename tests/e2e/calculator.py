@@ -1,0 +1,141 @@
+"""The calculator program seen from outside: its layout, started from a
+private copy of the executable, driven by mouse and keyboard."""
+import os
+import shutil
+import subprocess
+import tempfile
+
+from xsession import wait_until
+
+TITLE = "Tavoline32 3.10"
+TITLE_RE = r"^Tavoline32 3\.10$"
+# The version box and the fault box carry the application title: the
+# executable's name up to its first ".", letters after the first in lower case.
+BOX_TITLE = "tavoline32"
+DESIGNED_POSITION = (207, 142)
+CLIENT_SIZE = (312, 213)
+SILVER = (192, 192, 192)
+WHITE = (255, 255, 255)
+
+# Left, top, width, height within the client area at 96 dpi.
+LAYOUT = {
+    "Button1": (8, 56, 105, 25), "Button2": (8, 88, 105, 25),
+    "Button3": (8, 120, 105, 25), "Button4": (8, 152, 105, 25),
+    "Button9": (8, 184, 201, 25), "Button10": (216, 184, 89, 25),
+    "Edit1": (120, 56, 89, 25), "Edit2": (120, 88, 89, 25),
+    "Edit3": (120, 120, 89, 25), "Edit4": (120, 152, 89, 25),
+    "Button11": (216, 56, 25, 25), "Button12": (248, 56, 25, 25), "Button13": (280, 56, 25, 25),
+    "Button14": (216, 88, 25, 25), "Button15": (248, 88, 25, 25), "Button16": (280, 88, 25, 25),
+    "Button17": (216, 120, 25, 25), "Button18": (248, 120, 25, 25), "Button19": (280, 120, 25, 25),
+    "Button20": (216, 152, 57, 25), "Button21": (280, 152, 25, 25),
+    "Button22": (256, 16, 49, 25),
+}
+KEYPAD = {"7": "Button11", "8": "Button12", "9": "Button13", "4": "Button14", "5": "Button15",
+          "6": "Button16", "1": "Button17", "2": "Button18", "3": "Button19", "0": "Button20",
+          ".": "Button21"}
+TAB_ORDER = ["Edit1", "Button1", "Button2", "Button3", "Button4", "Button9", "Button10",
+             "Edit2", "Edit3"] + [f"Button{n}" for n in range(11, 22)] + ["Edit4", "Button22"]
+
+
+class Calculator:
+    """One run of the program from its own folder, so that its settings
+    file (tavoline32.ini beside the executable) is private to the test."""
+
+    def __init__(self, session, exe, folder=None):
+        self.session = session
+        self.folder = folder or tempfile.mkdtemp(prefix="calc-", dir=session.tmp)
+        self.exe = os.path.join(self.folder, "tavoline32")
+        if not os.path.exists(self.exe):
+            shutil.copy2(exe, self.exe)
+        self.ini = os.path.join(self.folder, "tavoline32.ini")
+        self.process = None
+        self.window = None
+        self.focus = None  # the control that has the keyboard focus, as the test moved it
+
+    def start(self):
+        self.log = open(os.path.join(self.folder, "output.log"), "wb")
+        self.process = self.session.spawn([self.exe], cwd=self.session.tmp, stdout=self.log,
+                                          stderr=subprocess.STDOUT)
+        self.window = self.session.wait_window(TITLE_RE)
+        wait_until("the calculator to be active", lambda: self.session.active_window() == self.window)
+        self.focus = "Edit1"
+        return self
+
+    def wait_box(self):
+        """The message box that the last action opened, once it has the focus."""
+        # xdotool matches names without regard to case; the title is compared exactly
+        box = self.session.wait_window("^" + BOX_TITLE + "$")
+        self.session.wait_until_active(box)
+        title = self.session.title(box)
+        if title != BOX_TITLE:
+            raise AssertionError(f"box titled {title!r}, not {BOX_TITLE!r}")
+        return box
+
+    def stop(self):
+        if self.process is not None:
+            self.session.end(self.process)
+            self.log.close()
+
+    def wait_exit(self, timeout=10.0):
+        return self.process.wait(timeout=timeout)
+
+    def output(self):
+        with open(os.path.join(self.folder, "output.log"), "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    # --- input -----------------------------------------------------------
+
+    def click(self, control):
+        left, top, width, height = LAYOUT[control]
+        self.session.click(self.window, left + width // 2, top + height // 2)
+        self.focus = control
+
+    def tap(self, digits):
+        for c in digits:
+            self.click(KEYPAD[c])
+
+    def focus_by_tab(self, control):
+        """Moves the focus with Tab or Shift+Tab, the shorter way round."""
+        n = len(TAB_ORDER)
+        ahead = (TAB_ORDER.index(control) - TAB_ORDER.index(self.focus)) % n
+        keys = ["Tab"] * ahead if ahead <= n - ahead else ["shift+Tab"] * (n - ahead)
+        if keys:
+            self.session.key(*keys)
+        self.focus = control
+
+    # --- what a user can read ----------------------------------------------
+
+    def field_text(self, k):
+        """Field k's text, copied to the clipboard from the keyboard (a click
+        would empty the field). An "x" typed at its end and taken away again
+        makes even an empty field copy something."""
+        self.focus_by_tab(f"Edit{k}")
+        marker = f"<nothing copied from Edit{k}>"
+        self.session.set_clipboard(marker)
+        self.session.key("End", "x", "ctrl+a", "ctrl+c", "End", "BackSpace")
+        copied = wait_until(f"Edit{k}'s text on the clipboard",
+                            lambda: (lambda t: t if t not in (None, marker) else None)(self.session.clipboard()),
+                            timeout=5.0)
+        if not copied.endswith("x"):
+            raise AssertionError(f"Edit{k} copied {copied!r} without the probe")
+        return copied[:-1]
+
+    def client_origin(self):
+        x, y, _, _ = self.session.client_geometry(self.window)
+        return x, y
+
+    def field_colour(self, k, shot=None):
+        """The most common colour inside field k's border: its background."""
+        shot = shot or self.session.screenshot()
+        ox, oy = self.client_origin()
+        left, top, width, height = LAYOUT[f"Edit{k}"]
+        counts = {}
+        for y in range(oy + top + 4, oy + top + height - 4):
+            for x in range(ox + left + 4, ox + left + width - 4):
+                colour = self.session.pixel(shot, x, y)
+                counts[colour] = counts.get(colour, 0) + 1
+        return max(counts, key=counts.get)
+
+    def settings(self):
+        with open(self.ini, "rb") as f:
+            return f.read()

@@ -1,0 +1,73 @@
+"""Every way of closing saves the window's position beside the executable;
+the next start opens there. A read-only settings file is reported and the
+program still ends."""
+import os
+import stat
+
+from calculator import DESIGNED_POSITION
+from e2e_case import CalculatorTest, main
+from xsession import wait_until
+
+
+def settings_text(left, top):
+    return f"[form]\r\nleft={left}\r\ntop={top}\r\n".encode()
+
+
+class PositionMemory(CalculatorTest):
+    def close_with_close_button(self, calc):
+        # openbox's title bar ends with the close button at its right
+        s = self.session
+        x, y = s.outer_position(calc.window)
+        left, right, top, _ = s.frame_extents(calc.window)
+        width = s.client_geometry(calc.window)[2]
+        s.click_screen(x + left + width + right - 11, y + top // 2)
+
+    def close_with_exit_button(self, calc):
+        calc.click("Button10")
+
+    def close_with_alt_f4(self, calc):
+        self.session.key("alt+F4")
+
+    def move(self, calc, x, y):
+        s = self.session
+        s.xdotool("windowmove", str(calc.window), str(x), str(y))
+        wait_until(f"the window at ({x}, {y})", lambda: s.outer_position(calc.window) == (x, y))
+
+    def test_every_close_saves_the_position(self):
+        ways = (("close button", self.close_with_close_button, (300, 50)),
+                ("exit button", self.close_with_exit_button, (0, 600)),
+                ("Alt+F4", self.close_with_alt_f4, (811, 7)))
+        for name, close, (x, y) in ways:
+            with self.subTest(name):
+                calc = self.launch()
+                self.assertFalse(os.path.exists(calc.ini))
+                self.move(calc, x, y)
+                close(calc)
+                self.assertExitsCleanly(calc)
+                self.assertEqual(calc.settings(), settings_text(x, y))
+                again = self.launch(calc.folder)
+                self.assertEqual(self.session.outer_position(again.window), (x, y))
+                self.close_with_alt_f4(again)
+                self.assertExitsCleanly(again)
+
+    def test_read_only_settings_file(self):
+        calc = self.launch()
+        self.close_with_exit_button(calc)
+        self.assertExitsCleanly(calc)
+        before = settings_text(*DESIGNED_POSITION)
+        self.assertEqual(calc.settings(), before)
+        os.chmod(calc.ini, stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+
+        again = self.launch(calc.folder)
+        self.move(again, 400, 300)
+        self.close_with_exit_button(again)
+        s = self.session
+        box = again.wait_box()
+        self.assertFaultBox(box)
+        s.key("Return")
+        self.assertExitsCleanly(again)
+        self.assertEqual(again.settings(), before)
+
+
+if __name__ == "__main__":
+    main()

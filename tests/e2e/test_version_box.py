@@ -1,0 +1,40 @@
+"""The version box: opened by "Ver.", centred on the screen,
+closed by Esc, the window as before."""
+from calculator import WHITE
+from e2e_case import CalculatorTest, main
+from xsession import SCREEN
+
+
+class VersionBox(CalculatorTest):
+    def test_opens_and_closes_with_esc(self):
+        calc = self.launch()
+        s = self.session
+        calc.click("Edit2")
+        calc.tap("76")
+        calc.click("Edit3")
+        calc.tap("25")
+        calc.click("Edit4")
+        calc.tap("3000")
+        calc.click("Button1")
+        calc.click("Button22")
+        box = calc.wait_box()
+        # the box's text cannot be copied; what can be checked is its place
+        x, y = s.outer_position(box)
+        left, right, top, bottom = s.frame_extents(box)
+        _, _, width, height = s.client_geometry(box)
+        centre = (x + (left + width + right) / 2, y + (top + height + bottom) / 2)
+        self.assertLessEqual(abs(centre[0] - SCREEN[0] / 2), 1, "centred across")
+        self.assertLessEqual(abs(centre[1] - SCREEN[1] / 2), 1, "centred down")
+        s.key("Escape")
+        s.wait_window_gone(box)
+        s.wait_until_active(calc.window)
+        calc.focus = "Button22"
+        self.assertEqual(calc.field_colour(1), WHITE)
+        self.assertEqual(calc.field_text(1), "318.23")
+        # the keypad still types into the field clicked last
+        calc.tap("5")
+        self.assertEqual(calc.field_text(4), "30005")
+
+
+if __name__ == "__main__":
+    main()
