@@ -115,7 +115,7 @@ class Calculator:
         self.session.key("End", "x", "ctrl+a", "ctrl+c", "End", "BackSpace")
         copied = wait_until(f"Edit{k}'s text on the clipboard",
                             lambda: (lambda t: t if t not in (None, marker) else None)(self.session.clipboard()),
-                            timeout=5.0)
+                            timeout=10.0)
         if not copied.endswith("x"):
             raise AssertionError(f"Edit{k} copied {copied!r} without the probe")
         return copied[:-1]

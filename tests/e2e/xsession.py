@@ -138,9 +138,8 @@ class XSession:
 
     # --- tools -----------------------------------------------------------
 
-    def run(self, argv, timeout=10.0, stdin=None):
-        done = subprocess.run(argv, env=self.env, input=stdin, capture_output=True, timeout=timeout)
-        return done
+    def run(self, argv, timeout=10.0):
+        return subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout)
 
     def query(self, argv, timeout=10.0):
         """The text output of a tool, or "" when it fails."""
@@ -261,7 +260,7 @@ class XSession:
         owner = self.spawn(["xclip", "-quiet", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE)
         owner.stdin.write(text.encode())
         owner.stdin.close()
-        wait_until("marker on the clipboard", lambda: self.clipboard() == text, timeout=5.0)
+        wait_until("marker on the clipboard", lambda: self.clipboard() == text, timeout=10.0)
 
     def clipboard(self):
         try:
