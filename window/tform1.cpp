@@ -17,7 +17,9 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <array>
 #include <map>
+#include <optional>
 
 TForm1* Form1 = nullptr;
 std::int32_t fieldno = 0;
@@ -138,10 +140,10 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::RequestClose() {
   if (closing_) return;  // the program is ending already
   closing_ = true;
-  TCloseAction action = TCloseAction::Hide;
+  TCloseAction action = TCloseAction::caHide;
   RunGuarded(host_, this, [&] { FormClose(this, action); });
   // exit() rather than quit(): quit() would ask every window to close again.
-  if (action != TCloseAction::None) QCoreApplication::exit(0);
+  if (action != TCloseAction::caNone) QCoreApplication::exit(0);
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -17,8 +17,8 @@ class QCloseEvent;
 class QEvent;
 
 // What the closing handler may decide about the window; FormClose leaves it
-// as it comes (hide), and anything but None ends the program.
-enum class TCloseAction { None, Hide, Free, Minimize };
+// as it comes (caHide), and anything but caNone ends the program.
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // The version box's text: three lines separated by a line feed.
 inline constexpr std::string_view kVersionText =
