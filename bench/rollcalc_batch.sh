@@ -24,13 +24,15 @@ awk -v n="$lines" 'BEGIN {
   }
 }' >"$work/in.txt"
 
-start=$(date +%s.%N)
-"$rollcalc" --batch <"$work/in.txt" >"$work/out.txt"
-end=$(date +%s.%N)
+# Wall time and CPU time (user + system) of the one run; on a busy machine
+# the CPU figure is the one that tells the program's own speed.
+TIMEFORMAT='%R %U %S'
+times=$( { time "$rollcalc" --batch <"$work/in.txt" >"$work/out.txt"; } 2>&1 )
 
 got=$(wc -l <"$work/out.txt")
 [ "$got" -eq "$lines" ] || { echo "rollcalc wrote $got lines for $lines" >&2; exit 1; }
-awk -v n="$lines" -v s="$start" -v e="$end" 'BEGIN {
-  t = e - s
-  printf "rollcalc --batch: %d lines in %.3f s: %.0f lines/s\n", n, t, n / t
+read -r real user sys <<<"$times"
+awk -v n="$lines" -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
+  printf "rollcalc --batch: %d lines, %.3f s wall: %.0f lines/s; %.3f s CPU: %.0f lines/s\n",
+         n, r, n / r, u + s, n / (u + s)
 }'
