@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "shell/rollcalc/batch.h"
@@ -30,8 +32,13 @@ int ComputeOne(std::span<const std::string_view> args) {
   std::optional<int> target = ParseTarget(args[0]);
   if (!target) return UsageError("TARGET must be 1 to 4, roll, core, thickness or length");
   RequestOutcome outcome = ComputeRequest(*target, {args[1], args[2], args[3]});
-  Print(outcome.fault ? stderr : stdout, outcome.text);
-  Print(outcome.fault ? stderr : stdout, "\n");
+  std::FILE* stream = outcome.fault ? stderr : stdout;
+  Print(stream, outcome.text);
+  Print(stream, "\n");
+  if (std::fflush(stream) != 0) {
+    std::fprintf(stderr, "rollcalc: cannot write the result: %s\n", std::strerror(errno));
+    return kExitIoError;
+  }
   return outcome.fault ? kExitFault : kExitOk;
 }
 

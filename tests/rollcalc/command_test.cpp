@@ -89,5 +89,16 @@ TEST(RollcalcHelp, PrintsUsageOnStdoutAndSucceeds) {
   EXPECT_NE(r.out.find("--batch"), std::string::npos);
 }
 
+// A result that cannot be written is an error, not a silent success.
+TEST(RollcalcOutput, FullDeviceIsAnIoError) {
+  for (const char* mode : {"1 76 25 3000", "--batch"}) {
+    ProcessResult r = RunProcess(
+        {"/bin/sh", "-c", std::string("exec \"$0\" ") + mode + " >/dev/full", ROLLCALC_PATH},
+        "1\t76\t25\t3000\n", {"LC_ALL=C.UTF-8"});
+    EXPECT_EQ(r.exit_code, 1) << mode;
+    EXPECT_NE(r.err.find("rollcalc: cannot write"), std::string::npos) << mode << ": " << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace rollcalc_test
