@@ -102,13 +102,17 @@ char ReadDecimalMarkFromLocale() {
 }
 
 std::optional<long double> TryParseDecimal(std::string_view text) {
-  // The conversion never changes the control word; it starts and ends with
-  // no condition pending, and judges by the sticky flags of its own steps.
-  x87::ClearStatus();
+  // The conversion never changes the control word. It starts and ends with
+  // no fault condition pending and judges by the sticky flags of its own
+  // steps; the quiet flags (inexact, underflow, denormal) are never tested,
+  // and clearing costs more than testing.
+  if (x87::Status() & x87::kFaults) x87::ClearStatus();
   std::optional<long double> value = Scan(text, g_decimal_mark);
   const unsigned short after = x87::Status();
-  x87::ClearStatus();
-  if (after & (x87::kInvalid | x87::kOverflow)) return std::nullopt;
+  if (after & x87::kFaults) {
+    x87::ClearStatus();
+    if (after & (x87::kInvalid | x87::kOverflow)) return std::nullopt;
+  }
   return value;
 }
 
@@ -135,7 +139,6 @@ std::string FormatDecimal(long double value) {
   long double scaled = ScaleByPowerOfTen(magnitude, 18 - N);
   if (scaled >= 1e18L) scaled = ScaleByPowerOfTen(magnitude, 18 - ++N);
   std::int64_t digits18 = x87::RoundToInt64(scaled);
-  x87::ClearStatus();
   // Just below a power of ten the rounded scalings may fall a unit short;
   // 10^17 gives the same fifteen digits.
   if (digits18 < k1e17) digits18 = k1e17;
@@ -156,8 +159,7 @@ std::string FormatDecimal(long double value) {
   const std::string_view d(buffer, static_cast<std::size_t>(count));
   const char mark = g_decimal_mark;
 
-  std::string out;
-  out.reserve(32);
+  std::string out;  // a solver value's text fits the string's own buffer
   if (value < 0) out += '-';
   if (N > 15 || N < -3) {
     out += d[0];

@@ -32,95 +32,129 @@ inline void Check(unsigned short sw) {
     RaiseFault(sw);
 }
 
-// Checked steps: the flags were clear before the step, so a fault flag
-// after it is this step's own.
-inline long double Mul(long double a, long double b) {
-  unsigned short sw;
-  const long double r = x87::Mul(a, b, sw);
-  Check(sw);
-  return r;
-}
-inline long double Add(long double a, long double b) {
-  unsigned short sw;
-  const long double r = x87::Add(a, b, sw);
-  Check(sw);
-  return r;
-}
-inline long double Sub(long double a, long double b) {
-  unsigned short sw;
-  const long double r = x87::Sub(a, b, sw);
-  Check(sw);
-  return r;
-}
-inline long double Div(long double a, long double b) {
-  unsigned short sw;
-  const long double r = x87::Div(a, b, sw);
-  Check(sw);
-  return r;
-}
-inline long double Sqrt(long double a) {
-  unsigned short sw;
-  const long double r = x87::Sqrt(a, sw);
-  Check(sw);
-  return r;
-}
+// Each step with a status test right after it: the flags were clear before
+// the step, so a fault flag after it is this step's own.
+struct Checked {
+  static long double Mul(long double a, long double b) {
+    unsigned short sw;
+    const long double r = x87::Mul(a, b, sw);
+    Check(sw);
+    return r;
+  }
+  static long double Add(long double a, long double b) {
+    unsigned short sw;
+    const long double r = x87::Add(a, b, sw);
+    Check(sw);
+    return r;
+  }
+  static long double Sub(long double a, long double b) {
+    unsigned short sw;
+    const long double r = x87::Sub(a, b, sw);
+    Check(sw);
+    return r;
+  }
+  static long double Div(long double a, long double b) {
+    unsigned short sw;
+    const long double r = x87::Div(a, b, sw);
+    Check(sw);
+    return r;
+  }
+  static long double Sqrt(long double a) {
+    unsigned short sw;
+    const long double r = x87::Sqrt(a, sw);
+    Check(sw);
+    return r;
+  }
+  static std::int32_t Round(long double h) {
+    unsigned short sw;
+    const std::int32_t n = x87::RoundToInt32(h, sw);
+    Check(sw);
+    return n;
+  }
+};
+
+// The same steps, the same instructions in the same order, with the sticky
+// flags left for one test at the end.
+struct Unchecked {
+  static long double Mul(long double a, long double b) { return x87::Mul(a, b); }
+  static long double Add(long double a, long double b) { return x87::Add(a, b); }
+  static long double Sub(long double a, long double b) { return x87::Sub(a, b); }
+  static long double Div(long double a, long double b) { return x87::Div(a, b); }
+  static long double Sqrt(long double a) { return x87::Sqrt(a); }
+  static std::int32_t Round(long double h) { return x87::RoundToInt32(h); }
+};
 
 // h is the target quantity in hundredths of its unit.
+template <class Step>
 Solved Finish(long double h) {
-  unsigned short sw;
-  const std::int32_t n = x87::RoundToInt32(h, sw);
-  Check(sw);
-  return Solved{n, Div(static_cast<long double>(n), 100)};
+  const std::int32_t n = Step::Round(h);
+  return Solved{n, Step::Div(static_cast<long double>(n), 100)};
 }
 
+template <class Step>
 SolveOutcome RollDiameterFrom(long double d, long double t, long double L) {
-  const long double a = Mul(d, d);
-  long double p = Mul(L, t);
-  p = Mul(p, 4);
-  p = Div(p, Pi14);
-  const long double s = Add(p, a);
-  const long double r = Sqrt(s);
-  return Finish(Mul(r, 100));
+  const long double a = Step::Mul(d, d);
+  long double p = Step::Mul(L, t);
+  p = Step::Mul(p, 4);
+  p = Step::Div(p, Pi14);
+  const long double s = Step::Add(p, a);
+  const long double r = Step::Sqrt(s);
+  return Finish<Step>(Step::Mul(r, 100));
 }
 
+template <class Step>
 SolveOutcome CoreDiameterFrom(long double D, long double t, long double L) {
-  const long double a = Mul(D, D);
-  long double p = Mul(L, t);
-  p = Mul(p, 4);
-  const long double x = Div(p, Pi14);
+  const long double a = Step::Mul(D, D);
+  long double p = Step::Mul(L, t);
+  p = Step::Mul(p, 4);
+  const long double x = Step::Div(p, Pi14);
   if (!(a > x)) return Impossible{};
-  const long double s = Sub(a, x);
-  const long double r = Sqrt(s);
-  return Finish(Mul(r, 100));
+  const long double s = Step::Sub(a, x);
+  const long double r = Step::Sqrt(s);
+  return Finish<Step>(Step::Mul(r, 100));
 }
 
 // pi * (D^2 - d^2), the ring's area times four, shared by targets 3 and 4.
+template <class Step>
 long double RingTimesFour(long double D, long double d) {
-  const long double a = Mul(D, D);
-  const long double b = Mul(d, d);
-  const long double g = Sub(a, b);
-  return Mul(g, Pi14);
+  const long double a = Step::Mul(D, D);
+  const long double b = Step::Mul(d, d);
+  const long double g = Step::Sub(a, b);
+  return Step::Mul(g, Pi14);
 }
 
+template <class Step>
 SolveOutcome FilmThicknessFrom(long double D, long double d, long double L) {
   if (!(D > d)) return Impossible{};
-  const long double g = RingTimesFour(D, d);
-  long double w = Mul(L, 4);
-  w = Mul(w, 1000);  // L in mm
-  long double q = Div(g, w);  // thickness in mm
-  q = Mul(q, 1000);           // in um
-  return Finish(Mul(q, 100));
+  const long double g = RingTimesFour<Step>(D, d);
+  long double w = Step::Mul(L, 4);
+  w = Step::Mul(w, 1000);           // L in mm
+  long double q = Step::Div(g, w);  // thickness in mm
+  q = Step::Mul(q, 1000);           // in um
+  return Finish<Step>(Step::Mul(q, 100));
 }
 
+template <class Step>
 SolveOutcome FilmLengthFrom(long double D, long double d, long double t) {
   if (!(D > d)) return Impossible{};
-  const long double g = RingTimesFour(D, d);
-  long double w = Mul(t, 4);
-  w = Div(w, 1000);  // t in mm
-  const long double q = Div(g, w);  // length in mm
-  long double h = Mul(q, 100);
-  h = Div(h, 1000);  // hundredths of a metre
-  return Finish(h);
+  const long double g = RingTimesFour<Step>(D, d);
+  long double w = Step::Mul(t, 4);
+  w = Step::Div(w, 1000);                 // t in mm
+  const long double q = Step::Div(g, w);  // length in mm
+  long double h = Step::Mul(q, 100);
+  h = Step::Div(h, 1000);  // hundredths of a metre
+  return Finish<Step>(h);
+}
+
+template <class Step>
+SolveOutcome Solve(int target, long double a, long double b, long double c) {
+  switch (target) {
+    case RollDiameter: return RollDiameterFrom<Step>(a, b, c);
+    case CoreDiameter: return CoreDiameterFrom<Step>(a, b, c);
+    case FilmThickness: return FilmThicknessFrom<Step>(a, b, c);
+    case FilmLength: return FilmLengthFrom<Step>(a, b, c);
+  }
+  throw std::invalid_argument("SolveRoll: target must be 1 to 4");
 }
 
 }  // namespace
@@ -128,14 +162,17 @@ SolveOutcome FilmLengthFrom(long double D, long double d, long double t) {
 const long double Pi14 = FromBytes(kPi14Bytes);
 
 SolveOutcome SolveRoll(int target, long double a, long double b, long double c) {
+  // Only the fault flags are ever tested; clearing costs more than testing.
+  if (x87::Status() & x87::kFaults) x87::ClearStatus();
+  // The common case runs the steps back to back and tests the sticky flags
+  // once. When a step faulted, the solve is run again with a test after
+  // every step, so that the first faulting step raises its own fault. The
+  // solve has no side effects, so nothing of the first run is visible.
+  const SolveOutcome outcome = Solve<Unchecked>(target, a, b, c);
+  if (!(x87::Status() & x87::kFaults)) [[likely]]
+    return outcome;
   x87::ClearStatus();
-  switch (target) {
-    case RollDiameter: return RollDiameterFrom(a, b, c);
-    case CoreDiameter: return CoreDiameterFrom(a, b, c);
-    case FilmThickness: return FilmThicknessFrom(a, b, c);
-    case FilmLength: return FilmLengthFrom(a, b, c);
-  }
-  throw std::invalid_argument("SolveRoll: target must be 1 to 4");
+  return Solve<Checked>(target, a, b, c);
 }
 
 }  // namespace arith

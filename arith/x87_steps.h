@@ -58,8 +58,7 @@ inline std::int32_t RoundToInt32(long double h, unsigned short& sw) {
   return n;
 }
 
-// Unchecked forms, for the conversions, which test the sticky flags once
-// at the end.
+// Unchecked forms, for work that tests the sticky flags once at the end.
 inline long double Mul(long double a, long double b) {
   long double r;
   asm volatile("fmulp" : "=t"(r) : "0"(a), "u"(b) : "st(1)");
@@ -74,6 +73,21 @@ inline long double Div(long double a, long double b) {
   long double r;
   asm volatile("fdivrp" : "=t"(r) : "0"(b), "u"(a) : "st(1)");
   return r;
+}
+inline long double Sub(long double a, long double b) {
+  long double r;
+  asm volatile("fsubrp" : "=t"(r) : "0"(b), "u"(a) : "st(1)");
+  return r;
+}
+inline long double Sqrt(long double a) {
+  long double r;
+  asm volatile("fsqrt" : "=t"(r) : "0"(a));
+  return r;
+}
+inline std::int32_t RoundToInt32(long double h) {
+  std::int32_t n;
+  asm volatile("fistpl %0" : "=m"(n) : "t"(h) : "st");
+  return n;
 }
 inline std::int64_t RoundToInt64(long double x) {
   std::int64_t n;
