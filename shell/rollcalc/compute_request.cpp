@@ -3,7 +3,7 @@
 #include "arith/failures.h"
 #include "arith/field_compute.h"
 #include "arith/fp_env.h"
-#include "shell/rollcalc/fault_text.h"
+#include "shell/fault_text.h"
 
 namespace rollcalc {
 
@@ -15,7 +15,7 @@ RequestOutcome ComputeRequest(int target,
     return {false, std::string(arith::kFieldMessage)};
   } catch (const arith::Exception& failure) {
     arith::ResetFloatingPoint();
-    return {true, FaultBoxText(failure.Message())};
+    return {true, shell::FaultText(failure.Message())};
   }
 }
 
