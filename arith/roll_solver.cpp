@@ -35,41 +35,30 @@ inline void Check(unsigned short sw) {
 // Each step with a status test right after it: the flags were clear before
 // the step, so a fault flag after it is this step's own.
 struct Checked {
-  static long double Mul(long double a, long double b) {
+  template <class Step>
+  static auto Tested(Step step) {
     unsigned short sw;
-    const long double r = x87::Mul(a, b, sw);
+    const auto r = step(sw);
     Check(sw);
     return r;
+  }
+  static long double Mul(long double a, long double b) {
+    return Tested([=](unsigned short& sw) { return x87::Mul(a, b, sw); });
   }
   static long double Add(long double a, long double b) {
-    unsigned short sw;
-    const long double r = x87::Add(a, b, sw);
-    Check(sw);
-    return r;
+    return Tested([=](unsigned short& sw) { return x87::Add(a, b, sw); });
   }
   static long double Sub(long double a, long double b) {
-    unsigned short sw;
-    const long double r = x87::Sub(a, b, sw);
-    Check(sw);
-    return r;
+    return Tested([=](unsigned short& sw) { return x87::Sub(a, b, sw); });
   }
   static long double Div(long double a, long double b) {
-    unsigned short sw;
-    const long double r = x87::Div(a, b, sw);
-    Check(sw);
-    return r;
+    return Tested([=](unsigned short& sw) { return x87::Div(a, b, sw); });
   }
   static long double Sqrt(long double a) {
-    unsigned short sw;
-    const long double r = x87::Sqrt(a, sw);
-    Check(sw);
-    return r;
+    return Tested([=](unsigned short& sw) { return x87::Sqrt(a, sw); });
   }
   static std::int32_t Round(long double h) {
-    unsigned short sw;
-    const std::int32_t n = x87::RoundToInt32(h, sw);
-    Check(sw);
-    return n;
+    return Tested([=](unsigned short& sw) { return x87::RoundToInt32(h, sw); });
   }
 };
 
