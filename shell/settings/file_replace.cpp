@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +91,30 @@ bool WriteInPlace(const std::string& target, std::string_view content) {
          fsync(fd.get()) == 0 && fd.Close();
 }
 
+// The temporary file has one fixed name, so a writer killed part way leaves
+// at most that one file behind, which the next write takes over. Other copies
+// of the program may be saving through it at the same moment: the lock keeps
+// them apart, and a copy that finds the file renamed away under it (so that
+// what it holds is the settings file now) opens the name afresh. Returns the
+// descriptor, emptied and locked, or -1 with errno set.
+int OpenTemporary(const std::string& temporary) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    Descriptor fd(open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0) return -1;
+    struct stat held {};
+    struct stat named {};
+    if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && fstat(fd.get(), &held) == 0 &&
+        lstat(temporary.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      if (ftruncate(fd.get(), 0) != 0) return -1;
+      return dup(fd.get());  // the lock belongs to the open file, which dup shares
+    }
+    usleep(1000);  // another copy is saving: a write takes milliseconds
+  }
+  errno = EBUSY;
+  return -1;
+}
+
 void SyncFolder(const std::string& folder) {
   // Makes the rename itself durable; the data is safe either way, so a
   // folder that cannot be opened for this is no failure.
@@ -121,8 +146,8 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) noexc
     }
 
     const std::string folder = FolderOf(*target);
-    std::string temporary = folder + "/." + NameOf(*target) + ".XXXXXX";
-    Descriptor fd(mkstemp(temporary.data()));
+    const std::string temporary = folder + "/." + NameOf(*target) + ".tmp";
+    Descriptor fd(OpenTemporary(temporary));
     if (fd.get() < 0) {
       // Only a folder that refuses new files falls back to rewriting the
       // file in place; on a full disk that could cut the old file short.
@@ -130,13 +155,14 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) noexc
       return old && folderRefuses && WriteInPlace(*target, content);
     }
 
+    // The lock is held until the rename is done: a copy that took the file
+    // over before that would empty it under this one.
     const bool written = WriteAll(fd.get(), content) && TakeOverAttributes(fd.get(), old) &&
-                         fsync(fd.get()) == 0 && fd.Close() &&
+                         fsync(fd.get()) == 0 &&
                          rename(temporary.c_str(), target->c_str()) == 0;
-    if (!written) {
-      unlink(temporary.c_str());
-      return false;
-    }
+    if (!written) unlink(temporary.c_str());
+    fd.Close();
+    if (!written) return false;
     SyncFolder(folder);
     return true;
   } catch (const std::bad_alloc&) {
