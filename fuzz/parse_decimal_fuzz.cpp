@@ -1,8 +1,8 @@
 // Any bytes as field text, under either decimal mark (a first byte ","
 // selects the comma, any other the point). Properties: the two parse entry
-// points agree, the parse leaves the floating-point unit as it found it, and
-// a solver value n/100 formats to the plain decimal of n, which parses back
-// to the same value.
+// points agree, the parse neither depends on nor leaves a pending fault
+// condition, and a solver value n/100 formats to the plain decimal of n,
+// which parses back to the same value.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -19,10 +19,19 @@
 
 namespace {
 
-unsigned short StatusFlags() {
+// The fault conditions pending in the status word (invalid operation,
+// division by zero, overflow); the quiet ones may stay set.
+unsigned short PendingFaults() {
   unsigned short sw;
   asm volatile("fnstsw %0" : "=a"(sw));
-  return sw & 0x3F;
+  return sw & 0x0D;
+}
+
+// Leaves an overflow pending, as a caller's own masked step might.
+void RaiseOverflowFlag() {
+  volatile long double big = LDBL_MAX;
+  volatile long double twice = big * 2;
+  (void)twice;
 }
 
 bool SameValue(long double a, long double b) {
@@ -67,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   arith::ResetFloatingPoint();
   const std::optional<long double> value = arith::TryParseDecimal(text);
-  FUZZ_CHECK(StatusFlags() == 0);
+  FUZZ_CHECK(PendingFaults() == 0);
   FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
 
   try {
@@ -77,7 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!value);
     FUZZ_CHECK(e.Message() == "'" + std::string(text) + "' は浮動小数点数ではありません");
   }
-  FUZZ_CHECK(StatusFlags() == 0);
+  FUZZ_CHECK(PendingFaults() == 0);
+
+  // A fault the caller left pending does not make the text no number.
+  RaiseOverflowFlag();
+  const std::optional<long double> despiteFlag = arith::TryParseDecimal(text);
+  FUZZ_CHECK(despiteFlag.has_value() == value.has_value());
+  FUZZ_CHECK(!value || SameValue(*despiteFlag, *value));
+  FUZZ_CHECK(PendingFaults() == 0);
   if (!value) return 0;
 
   // A value is finite: infinities and NaNs only come from overflow or an
