@@ -3,6 +3,7 @@
 #include "arith/fp_env.h"
 #include "shell/fatal_error.h"
 #include "shell/platform_choice.h"
+#include "shell/session_bus_choice.h"
 #include "shell/shell_host.h"
 #include "window/emblem.h"
 #include "window/tform1.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   arith::SetupFloatingPoint();
   arith::ReadDecimalMarkFromLocale();
   shell::ChooseQtPlatform();
+  shell::ChooseSessionBus();
 
   std::unique_ptr<QApplication> app;
   try {
