@@ -1,5 +1,6 @@
 // The window's layout as data: its 24 controls in order of creation, with
-// class, place, caption, tab order and the handlers bound to their events.
+// class, place, caption, tab order, the handlers bound to their events and
+// the name and description that assistive technology reads out.
 #pragma once
 
 #include "window/tform1.h"
@@ -17,6 +18,8 @@ struct ControlLayout {
   TForm1::ClickHandler on_click;             // nullptr: no handler
   TForm1::KeyPressHandler on_key_press;      // fields only
   TEdit* TForm1::*field;                     // where a field is kept
+  const char* accessible_name;               // what a screen reader calls it
+  const char* accessible_description;        // and what it says it does
 };
 
 inline constexpr int kNoTabStop = -1;

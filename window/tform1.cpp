@@ -57,6 +57,8 @@ void TForm1::BuildControls() {
     QWidget* control = CreateControl(c);
     control->setObjectName(QString::fromUtf8(c.name));
     control->setGeometry(c.left, c.top, c.width, c.height);
+    control->setAccessibleName(QString::fromUtf8(c.accessible_name));
+    control->setAccessibleDescription(QString::fromUtf8(c.accessible_description));
     if (c.tab_order != kNoTabStop) focus_chain[c.tab_order] = control;
   }
   QWidget* previous = nullptr;

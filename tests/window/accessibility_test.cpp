@@ -1,0 +1,66 @@
+// What assistive technology reads for each control of the window.
+#include "tests/window/window_fixture.h"
+
+#include "window/form_layout.h"
+
+#include <QAccessible>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using AccessibilityTest = WindowTest;
+
+std::string AccessibleText(QWidget* w, QAccessible::Text which) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  return iface ? iface->text(which).toStdString() : std::string("<no interface>");
+}
+
+TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
+  for (const ControlLayout& c : kFormLayout) {
+    SCOPED_TRACE(c.name);
+    QWidget* w = Find(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->accessibleName().isEmpty());
+    EXPECT_FALSE(w->accessibleDescription().isEmpty());
+    EXPECT_EQ(AccessibleText(w, QAccessible::Name), w->accessibleName().toStdString());
+    EXPECT_EQ(AccessibleText(w, QAccessible::Description), w->accessibleDescription().toStdString());
+  }
+}
+
+// The fields are named after the quantity of their row, the keypad keys
+// after what they type, the other buttons and the heading after their caption.
+TEST_F(AccessibilityTest, NamesSayWhatEachControlStandsFor) {
+  const std::map<std::string, std::string> expected = {
+      {"pic", "エンブレム"},          {"Label1", "フィルムロール計算"},
+      {"Edit1", "巻き外径(mm)"},      {"Edit2", "コア外径(mm)"},
+      {"Edit3", "フィルム厚さ(μ)"},   {"Edit4", "フィルム長さ(m)"},
+      {"Button1", "巻き外径(mm)"},    {"Button2", "コア外径(mm)"},
+      {"Button3", "フィルム厚さ(μ)"}, {"Button4", "フィルム長さ(m)"},
+      {"Button9", "オールクリア"},    {"Button10", "終了"},
+      {"Button22", "Ver."},           {"Button11", "7"},
+      {"Button12", "8"},              {"Button13", "9"},
+      {"Button14", "4"},              {"Button15", "5"},
+      {"Button16", "6"},              {"Button17", "1"},
+      {"Button18", "2"},              {"Button19", "3"},
+      {"Button20", "0"},              {"Button21", "."},
+  };
+  ASSERT_EQ(expected.size(), kFormLayout.size());
+  for (const auto& [name, accessible] : expected) {
+    EXPECT_EQ(AccessibleText(Find(name.c_str()), QAccessible::Name), accessible) << name;
+  }
+}
+
+// Each keypad key's name is what it types: clicking it after a field click
+// leaves exactly that text in the field.
+TEST_F(AccessibilityTest, KeypadNamesMatchWhatTheKeysType) {
+  for (const char* key : {"Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
+                          "Button17", "Button18", "Button19", "Button20", "Button21"}) {
+    QTest::mouseClick(Field(2), Qt::LeftButton);
+    Click(key);
+    EXPECT_EQ(Text(2), Find(key)->accessibleName().toStdString()) << key;
+  }
+}
+
+}  // namespace
