@@ -22,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession, wait_until  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 _MAP_NOTIFY, _REPARENT_NOTIFY = 19, 21
 _SUBSTRUCTURE_NOTIFY = 1 << 19
@@ -45,7 +45,7 @@ class RootWatcher:
         self.root, = struct.unpack_from("<I", body, screens_at)
         # ChangeWindowAttributes(root, event-mask = SubstructureNotify)
         self.sock.sendall(struct.pack("<BxHIII", 2, 4, self.root, 1 << 11, _SUBSTRUCTURE_NOTIFY))
-        self.frames = set()  # windows that a client was reparented into
+        self.frames = {}  # frame window: the client reparented into it
 
     def _read(self, n):
         data = b""
@@ -61,7 +61,7 @@ class RootWatcher:
             self._read(32)
 
     def wait_client_mapped(self, timeout):
-        """The monotonic time at which a reparented client's frame is mapped."""
+        """(monotonic time, client window) of the map of a reparented client's frame."""
         deadline = time.monotonic() + timeout
         while True:
             left = deadline - time.monotonic()
@@ -73,11 +73,12 @@ class RootWatcher:
             if code == 0:
                 raise RuntimeError(f"X error {event[1]}")
             if code == _REPARENT_NOTIFY:
-                self.frames.add(struct.unpack_from("<I", event, 12)[0])
+                client, frame = struct.unpack_from("<II", event, 8)
+                self.frames[frame] = client
             elif code == _MAP_NOTIFY:
                 window, = struct.unpack_from("<I", event, 8)
                 if window in self.frames:
-                    return stamp
+                    return stamp, self.frames[window]
 
 
 def run_once(session, watcher, argv, folder):
@@ -87,9 +88,9 @@ def run_once(session, watcher, argv, folder):
     start = time.monotonic()
     proc = session.spawn(["/usr/bin/time", "-o", rss_file, "-f", "%M", *argv], cwd=folder)
     try:
-        mapped = watcher.wait_client_mapped(timeout=30.0)
+        mapped, client = watcher.wait_client_mapped(timeout=30.0)
         # close it as a user would, once it has the focus
-        wait_until("the new window to be active", lambda: session.active_window() is not None, timeout=10.0)
+        session.wait_until_active(client, timeout=10.0)
         session.key("alt+F4")
         proc.wait(timeout=15.0)
     finally:
