@@ -45,6 +45,7 @@ void ShowFatalError(std::exception_ptr failure) noexcept {
                     QString::fromStdString(FatalText(failure)), QMessageBox::Ok);
     box.setObjectName("ApplicationError");
     box.setTextFormat(Qt::PlainText);
+    UsePlainButtons(box);
     box.exec();
   } catch (...) {
     // The program is ending with exit code 1 either way.

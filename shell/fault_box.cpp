@@ -4,9 +4,9 @@
 #include "shell/application_title.h"
 #include "shell/fault_text.h"
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QWidget>
 
 namespace shell {
@@ -42,6 +42,10 @@ std::string FailureMessage(std::exception_ptr failure) {
   }
 }
 
+void UsePlainButtons(QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+}
+
 void ReportFault(QWidget* /*sender*/, std::exception_ptr failure) noexcept {
   try {
     CancelMouseMode();
@@ -53,7 +57,7 @@ void ReportFault(QWidget* /*sender*/, std::exception_ptr failure) noexcept {
     box.setObjectName("FaultBox");
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain "OK", no style decoration
+    UsePlainButtons(box);
     box.exec();
   } catch (...) {
     // Nothing more can be reported: a failure of the fault box itself must

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace shell {
@@ -12,6 +13,12 @@ namespace shell {
 // The failure's message: arith::Exception::Message(), what() of any other
 // std::exception, a short generic text for anything else.
 std::string FailureMessage(std::exception_ptr failure);
+
+// Takes the stock icons off the box's buttons. Styles and desktop themes
+// that want icons on dialog buttons (the generic X11 theme does) put them on
+// when a standard button is made, and never again, so this runs once after
+// the box is built.
+void UsePlainButtons(QMessageBox& box);
 
 // Releases a held mouse grab, then, unless the failure is an arith::EAbort,
 // shows FaultText of its message with the stop icon, one "OK" button and

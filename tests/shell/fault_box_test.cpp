@@ -5,8 +5,10 @@
 #include "shell/application_title.h"
 #include "shell/fatal_error.h"
 
-#include <QMessageBox>
 #include <QAbstractButton>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,51 @@ TEST(ReportFault, ReleasesTheMouseGrab) {
   ASSERT_EQ(QWidget::mouseGrabber(), &pressed);
   shell::ReportFault(&pressed, std::make_exception_ptr(arith::EAbort()));
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// The desktop's style and theme may put stock icons on dialog buttons (the
+// generic X11 theme does; the offscreen platform does not). This style does
+// it here, so that the plain "OK" is tested where it matters.
+class StyleWithButtonIcons : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+class ButtonIconStyleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QApplication::setStyle(new StyleWithButtonIcons(QApplication::style()->name()));
+  }
+  void TearDown() override { QApplication::setStyle(original_); }
+  const QString original_ = QApplication::style()->name();
+};
+
+TEST_F(ButtonIconStyleTest, TheStyleReallyDecoratesStandardButtons) {
+  QMessageBox plain(QMessageBox::Critical, "t", "x", QMessageBox::Ok);
+  EXPECT_FALSE(plain.button(QMessageBox::Ok)->icon().isNull());
+}
+
+TEST_F(ButtonIconStyleTest, TheFaultBoxAndTheApplicationErrorBoxShowAPlainOk) {
+  for (const bool fatal : {false, true}) {
+    bool plainOk = false;
+    ModalProbe probe([&plainOk](QWidget& widget) {
+      auto* box = qobject_cast<QMessageBox*>(&widget);
+      ASSERT_NE(box, nullptr);
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      ASSERT_NE(ok, nullptr);
+      plainOk = ok->icon().isNull();
+      box->close();
+    });
+    const auto failure = std::make_exception_ptr(arith::EZeroDivide());
+    fatal ? shell::ShowFatalError(failure) : shell::ReportFault(nullptr, failure);
+    ASSERT_TRUE(probe.Seen());
+    EXPECT_TRUE(plainOk) << (fatal ? "application error box" : "fault box");
+  }
 }
 
 TEST(FatalText, NamesTheClassAndTheMessage) {
