@@ -15,8 +15,9 @@ void SetDecimalMark(char mark);
 // '.' when that locale cannot be had or its mark is not one byte. Sets it.
 char ReadDecimalMarkFromLocale();
 
-// The text's value, or nullopt when it is no number. Leaves the caller's
-// floating-point status as it found it, with no condition pending.
+// The text's value, or nullopt when it is no number. Leaves the control word
+// as it found it and no fault condition (invalid, zero divide, overflow)
+// pending; the quiet flags are never tested anywhere and may stay set.
 std::optional<long double> TryParseDecimal(std::string_view text);
 
 // As TryParseDecimal, but raises EConvertError with the message
