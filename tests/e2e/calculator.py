@@ -94,6 +94,15 @@ class Calculator:
         for c in digits:
             self.click(KEYPAD[c])
 
+    def enter_typical_inputs(self):
+        """Core 76 and length 3000 on the keypad, thickness 25 typed."""
+        self.click("Edit2")
+        self.tap("76")
+        self.click("Edit3")
+        self.session.type("25")
+        self.click("Edit4")
+        self.tap("3000")
+
     def focus_by_tab(self, control):
         """Moves the focus with Tab or Shift+Tab, the shorter way round."""
         n = len(TAB_ORDER)

@@ -5,17 +5,9 @@ from e2e_case import CalculatorTest, main
 
 
 class Calculation(CalculatorTest):
-    def enter_typical_inputs(self, calc):
-        calc.click("Edit2")
-        calc.tap("76")
-        calc.click("Edit3")
-        self.session.type("25")
-        calc.click("Edit4")
-        calc.tap("3000")
-
     def test_typical_calculation(self):
         calc = self.launch()
-        self.enter_typical_inputs(calc)
+        calc.enter_typical_inputs()
         calc.click("Button1")
         self.assertEqual(calc.field_text(1), "318.23")
         shot = self.session.screenshot()

@@ -9,12 +9,7 @@ class VersionBox(CalculatorTest):
     def test_opens_and_closes_with_esc(self):
         calc = self.launch()
         s = self.session
-        calc.click("Edit2")
-        calc.tap("76")
-        calc.click("Edit3")
-        calc.tap("25")
-        calc.click("Edit4")
-        calc.tap("3000")
+        calc.enter_typical_inputs()
         calc.click("Button1")
         calc.click("Button22")
         box = calc.wait_box()
