@@ -34,8 +34,7 @@ void ShellHost::RestorePosition(TForm1& form) {
 
 void ShellHost::SavePosition(TForm1& form) {
   TIniFile ini(SettingsPath(executablePath_));
-  ini.WriteInteger(kSection, "left", form.pos().x());
-  ini.WriteInteger(kSection, "top", form.pos().y());
+  ini.WriteIntegers(kSection, {{"left", form.pos().x()}, {"top", form.pos().y()}});
 }
 
 }  // namespace shell

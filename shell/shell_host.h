@@ -20,8 +20,9 @@ class ShellHost : public FormHost {
   // Applies "left" and "top" of section "form" each on its own; a missing,
   // unreadable or -1 value leaves that coordinate as designed.
   void RestorePosition(TForm1& form) override;
-  // Writes the window's outer top-left corner, "left" first; a failed write
-  // throws arith::Exception and "top" is not attempted.
+  // Writes the window's outer top-left corner, "left" and "top" in one
+  // replacement of the file, so that the file always holds one window's
+  // position; a failed write throws arith::Exception and changes neither.
   void SavePosition(TForm1& form) override;
 
  private:

@@ -30,17 +30,28 @@ std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ke
   return ParseIniInteger(ReadString(section, key, ""), fallback);
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void TIniFile::Store(const std::function<std::string(std::string_view content)>& edit) {
   const FileContent file = ReadFileContent(path_);
   // A file that exists but cannot be read is left alone: rewriting it from
   // nothing would lose what it holds.
-  const bool replaced = file.status != FileReadStatus::kFailed &&
-                        ReplaceFileContent(path_, SetIniValue(file.content, section, key, value));
+  const bool replaced = file.status != FileReadStatus::kFailed && ReplaceFileContent(path_, edit(file.content));
   if (!replaced) throw arith::Exception(path_ + " に書き込めません");
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Store([&](std::string_view content) { return SetIniValue(content, section, key, value); });
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
   WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteIntegers(std::string_view section, std::initializer_list<IntegerEntry> entries) {
+  Store([&](std::string_view content) {
+    std::string text(content);
+    for (const IntegerEntry& entry : entries) text = SetIniValue(text, section, entry.key, std::to_string(entry.value));
+    return text;
+  });
 }
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,7 +34,21 @@ class TIniFile {
   // Writes `value` as plain decimal text.
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
+  struct IntegerEntry {
+    std::string_view key;
+    std::int32_t value;
+  };
+  // Writes several integers of `section` with one replacement of the file,
+  // so that no reader ever sees some of them written and not the others.
+  // The file's bytes are those that WriteInteger of each entry in turn
+  // gives; a failure throws as WriteString does and changes none of them.
+  void WriteIntegers(std::string_view section, std::initializer_list<IntegerEntry> entries);
+
  private:
+  // Reads the file, replaces it with what `edit` makes of its content, and
+  // throws when that fails.
+  void Store(const std::function<std::string(std::string_view content)>& edit);
+
   std::string path_;
 };
 

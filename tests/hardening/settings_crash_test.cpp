@@ -1,6 +1,7 @@
 // A program killed at any moment while it saves the window position must
 // leave the settings file whole: every other line byte for byte, the
-// [form] section with both keys holding integers, and at most one temporary
+// [form] section with both keys holding integers of one and the same save
+// (never one save's left with another's top), and at most one temporary
 // file beside it.
 #include <fcntl.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -67,6 +69,11 @@ void ExpectWhole(const std::string& text) {
       ASSERT_EQ(lines[i], kLines[i]) << text;
     }
   }
+  // The file as the user left it, or one save's pair (settings_writer.cpp).
+  const std::int64_t left = shell::ParseIniInteger(lines[kLeftLine].substr(5), 0);
+  const std::int64_t top = shell::ParseIniInteger(lines[kTopLine].substr(4), 0);
+  const bool untouched = left == 207 && top == 142;
+  ASSERT_TRUE(untouched || left == -top * 7919 - 400000) << "left and top of different saves:\n" << text;
 }
 
 // Starts the writer and returns its process id once it has begun saving.
