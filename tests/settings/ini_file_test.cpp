@@ -302,6 +302,7 @@ TEST_F(IniFileAsUserTest, WritableFileTheUserCannotReadIsNotWiped) {
       [this] { return shell::TIniFile(path_).ReadInteger("keep", "this", 42) == 42 ? 0 : 1; }, true);
   EXPECT_EQ(readOutcome, 0);
   EXPECT_EQ(SaveAsUser(), kFailedWithPathText);
+  ASSERT_EQ(chmod(path_.c_str(), 0644), 0);  // so that a test run by the file's owner can look
   EXPECT_EQ(ReadBytes(path_), before);
 }
 
