@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -48,24 +49,52 @@ void AnswerLine(std::string_view line, OutBuffer& out) {
   out.Append('\n');
 }
 
-void ReportIoError(const char* what, int error) {
-  std::fprintf(stderr, "rollcalc: %s: %s\n", what, std::strerror(error));
+void Report(const char* what, const char* why) {
+  std::fprintf(stderr, "rollcalc: %s: %s\n", what, why);
+}
+
+// Answers every line of `in` into `out` until the input ends or output
+// fails.
+void AnswerAll(LineReader& in, OutBuffer& out) {
+  std::string_view line;
+  for (LineStatus status; out.error() == 0 && (status = in.Next(line)) != LineStatus::kEnd;) {
+    if (status == LineStatus::kTooLong) {
+      out.Append("ERROR\tline too long\n");
+    } else {
+      AnswerLine(line, out);
+    }
+  }
 }
 
 }  // namespace
 
-int RunBatch(int in_fd, int out_fd) {
-  LineReader in(in_fd);
-  OutBuffer out(out_fd);
-  std::string_view line;
-  while (out.error() == 0 && in.Next(line)) AnswerLine(line, out);
-  out.Flush();
-  if (in.error() != 0) {
-    ReportIoError("cannot read standard input", in.error());
+int RunBatch(int in_fd, int out_fd) noexcept {
+  // Whatever goes wrong, the answers computed so far are written out before
+  // the failure is reported.
+  std::optional<OutBuffer> out;
+  const char* failure = nullptr;
+  int read_error = 0;
+  try {
+    out.emplace(out_fd);
+    LineReader in(in_fd);
+    AnswerAll(in, *out);
+    read_error = in.error();
+  } catch (const std::bad_alloc&) {
+    failure = "out of memory";
+  } catch (...) {
+    failure = "unexpected failure";
+  }
+  if (out) out->Flush();
+  if (failure != nullptr) {
+    Report("cannot answer every line", failure);
     return kExitIoError;
   }
-  if (out.error() != 0) {
-    ReportIoError("cannot write standard output", out.error());
+  if (out->error() != 0) {
+    Report("cannot write standard output", std::strerror(out->error()));
+    return kExitIoError;
+  }
+  if (read_error != 0) {
+    Report("cannot read standard input", std::strerror(read_error));
     return kExitIoError;
   }
   return kExitOk;

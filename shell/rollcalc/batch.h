@@ -6,8 +6,10 @@ namespace rollcalc {
 // Reads lines TARGET<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3 from in_fd and writes one
 // line per input line to out_fd: the target field's text, FAULT<TAB> and
 // the fault box text, or ERROR<TAB> and the reason the line was not
-// understood. Returns the exit status: 0, or 1 after a read or write error
-// (reported on stderr).
-int RunBatch(int in_fd, int out_fd);
+// understood, or ERROR<TAB>line too long for a line over
+// LineReader::kMaxLineBytes. Returns the exit status: 0, or 1 after a read
+// or write error or running out of memory (reported on stderr, after every
+// answer computed so far has been written).
+int RunBatch(int in_fd, int out_fd) noexcept;
 
 }  // namespace rollcalc

@@ -104,5 +104,65 @@ TEST(BatchLarge, AnswersLinesAcrossBlocks) {
                                  << " bytes, expected " << expected.size();
 }
 
+// --- Lines over the limit ----------------------------------------------------
+
+constexpr std::size_t kMaxLine = std::size_t{64} << 20;
+
+// Runs `producer | rollcalc --batch` in a shell, so that huge inputs are
+// made on the fly rather than held by the test; `limit_kb`, when given, is
+// the virtual memory rollcalc may take (ulimit -v).
+ProcessResult BatchFrom(const std::string& producer, int limit_kb = 0) {
+  const std::string limit = limit_kb > 0 ? "ulimit -v " + std::to_string(limit_kb) + "; " : "";
+  return RunProcess({"/bin/sh", "-c", "(" + producer + ") 2>/dev/null | (" + limit + "exec \"$0\" --batch)", ROLLCALC_PATH}, {},
+                    {"LC_ALL=C.UTF-8"});
+}
+
+// printf words for `n` bytes of blanks, and for a first and a last line.
+std::string Blanks(std::size_t n) { return "head -c " + std::to_string(n) + " /dev/zero | tr '\\0' ' '"; }
+const std::string kFirst = "printf '1\\t76\\t25\\t3000\\n'";
+const std::string kLast = "printf '2\\t318.23\\t25\\t3000\\n'";
+
+// A line of exactly the limit (with LF or CR LF) is answered; one byte more
+// is answered "line too long" and the lines after it are answered as usual.
+TEST(BatchLineLimit, LongestLineIsAnsweredAndOneByteMoreIsTooLong) {
+  const std::string prefix = "1\\t";         // 2 bytes of the line
+  const std::string suffix = "76\\t25\\t3000";  // 10 bytes
+  const auto line = [&](std::size_t size, const char* end) {
+    return "printf '" + prefix + "'; " + Blanks(size - 12) + "; printf '" + suffix + end + "'";
+  };
+  ProcessResult r = BatchFrom(kFirst + "; " + line(kMaxLine, "\\n") + "; " + line(kMaxLine, "\\r\\n") + "; " +
+                              line(kMaxLine + 1, "\\n") + "; " + kLast + "; " + line(kMaxLine + 1, ""));
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "318.23\n318.23\n318.23\nERROR\tline too long\n76.01\nERROR\tline too long\n");
+  EXPECT_EQ(r.err, "");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "a memory limit stops AddressSanitizer's shadow memory"
+#else
+#define SKIP_UNDER_ADDRESS_SANITIZER() (void)0
+#endif
+
+// A line of 300 MB, and a line without end, fit in 200 MB: the rest of a line
+// that is too long is read past without being held.
+TEST(BatchLineLimit, MemoryStaysBoundedWhateverTheLine) {
+  SKIP_UNDER_ADDRESS_SANITIZER();
+  const std::string zeros = "head -c 300000000 /dev/zero";
+  ProcessResult r = BatchFrom(kFirst + "; " + zeros + "; echo; " + kLast + "; " + zeros, 200000);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "318.23\nERROR\tline too long\n76.01\nERROR\tline too long\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// When memory runs out, the answers computed so far are written, the
+// failure is said, and the exit status is 1: no abort.
+TEST(BatchLineLimit, OutOfMemoryKeepsTheAnswersAndSaysSo) {
+  SKIP_UNDER_ADDRESS_SANITIZER();
+  ProcessResult r = BatchFrom(kFirst + "; " + kLast + "; head -c 100000000 /dev/zero", 32000);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "318.23\n76.01\n");
+  EXPECT_EQ(r.err, "rollcalc: cannot answer every line: out of memory\n");
+}
+
 }  // namespace
 }  // namespace rollcalc_test
