@@ -3,9 +3,14 @@
 // ParseIniInteger on the raw bytes agrees too; writing a value and reading
 // it back gives the value, changes only that key's line (or adds it, with
 // its section when missing), and leaves no other file beside the settings
-// file.
+// file. With something planted at the temporary name, a close's save of both
+// values succeeds only over a leftover of the writer's own (giving the bytes
+// of the two single writes); anything else makes it fail with the path, and
+// leaves the settings file, the planted object and the file it may point to
+// untouched.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -18,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/failures.h"
 #include "fuzz/fuzz_check.h"
 #include "shell/settings/ini_file.h"
 #include "shell/settings/ini_integer.h"
@@ -27,22 +33,32 @@ namespace {
 
 std::string g_folder;
 std::string g_path;
+std::string g_temporary;  // the save's temporary name
+std::string g_victim;     // a file of the writer's own outside the folder
 
-void RemoveFolder() {
-  unlink(g_path.c_str());
-  rmdir(g_folder.c_str());
+constexpr std::string_view kVictimText = "not the settings\n";
+
+void RemovePlanted() {
+  if (unlink(g_temporary.c_str()) != 0) rmdir(g_temporary.c_str());
 }
 
-void WriteFile(std::string_view bytes) {
-  const int fd = open(g_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+void RemoveFolder() {
+  RemovePlanted();
+  unlink(g_path.c_str());
+  rmdir(g_folder.c_str());
+  unlink(g_victim.c_str());
+}
+
+void WriteFile(std::string_view bytes, const std::string& path = g_path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   FUZZ_CHECK(fd >= 0);
   FUZZ_CHECK(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
   close(fd);
 }
 
-std::string ReadFile() {
+std::string ReadFile(const std::string& path = g_path) {
   std::string content;
-  const int fd = open(g_path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   FUZZ_CHECK(fd >= 0);
   char buffer[4096];
   for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) content.append(buffer, n);
@@ -166,6 +182,72 @@ void CheckWrite(std::string_view content, std::int32_t value) {
   }
 }
 
+// What someone else may have put at the temporary name.
+enum class Planted { kNothing, kOwnLeftover, kHardLink, kLink, kDanglingLink, kFolder, kPipe, kCount };
+
+void Plant(Planted planted, std::string_view content) {
+  switch (planted) {
+    case Planted::kNothing:
+    case Planted::kCount:
+      return;
+    case Planted::kOwnLeftover:  // a save killed part way
+      return WriteFile(content.substr(0, content.size() / 2), g_temporary);
+    case Planted::kHardLink:
+      FUZZ_CHECK(link(g_victim.c_str(), g_temporary.c_str()) == 0);
+      return;
+    case Planted::kLink:
+      FUZZ_CHECK(symlink(g_victim.c_str(), g_temporary.c_str()) == 0);
+      return;
+    case Planted::kDanglingLink:
+      FUZZ_CHECK(symlink((g_victim + ".new").c_str(), g_temporary.c_str()) == 0);
+      return;
+    case Planted::kFolder:
+      FUZZ_CHECK(mkdir(g_temporary.c_str(), 0700) == 0);
+      return;
+    case Planted::kPipe:
+      FUZZ_CHECK(mkfifo(g_temporary.c_str(), 0600) == 0);
+      return;
+  }
+}
+
+void CheckSaveOverPlanted(std::string_view content, std::uint32_t bits) {
+  WriteFile(content);
+  const auto planted = static_cast<Planted>(bits % static_cast<std::uint32_t>(Planted::kCount));
+  Plant(planted, content);
+  struct stat before {};
+  const bool hasPlanted = lstat(g_temporary.c_str(), &before) == 0;
+
+  const auto left = static_cast<std::int32_t>(bits);
+  const auto top = static_cast<std::int32_t>(~bits);
+  bool saved = true;
+  try {
+    shell::TIniFile(g_path).WriteIntegers("form", {{"left", left}, {"top", top}});
+  } catch (const arith::Exception& e) {
+    FUZZ_CHECK(e.Message() == g_path + " に書き込めません");
+    saved = false;
+  }
+
+  FUZZ_CHECK(ReadFile(g_victim) == kVictimText);
+  struct stat victim {};
+  FUZZ_CHECK(stat(g_victim.c_str(), &victim) == 0 && (victim.st_mode & 07777) == 0600);
+  if (planted == Planted::kNothing || planted == Planted::kOwnLeftover) {
+    FUZZ_CHECK(saved);
+    const std::string leftWritten = shell::SetIniValue(content, "form", "left", std::to_string(left));
+    FUZZ_CHECK(ReadFile() == shell::SetIniValue(leftWritten, "form", "top", std::to_string(top)));
+    FUZZ_CHECK(FolderEntries() == 1);
+  } else {
+    FUZZ_CHECK(!saved && hasPlanted);
+    FUZZ_CHECK(ReadFile() == content);
+    FUZZ_CHECK(FolderEntries() == 2);
+    struct stat after {};
+    FUZZ_CHECK(lstat(g_temporary.c_str(), &after) == 0);
+    FUZZ_CHECK(after.st_ino == before.st_ino && after.st_mode == before.st_mode);
+    RemovePlanted();
+  }
+  struct stat none {};
+  FUZZ_CHECK(lstat((g_victim + ".new").c_str(), &none) != 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -176,6 +258,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FUZZ_CHECK(mkdtemp(folder.data()) != nullptr);
   g_folder = folder;
   g_path = g_folder + "/tavoline32.ini";
+  g_temporary = g_folder + "/.tavoline32.ini.tmp";
+  g_victim = g_folder + "-victim";
+  WriteFile(kVictimText, g_victim);
+  FUZZ_CHECK(chmod(g_victim.c_str(), 0600) == 0);
   std::atexit(RemoveFolder);
   return 0;
 }
@@ -197,5 +283,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t bits = 2166136261u;
   for (std::uint8_t byte : content) bits = (bits ^ byte) * 16777619u;
   CheckWrite(content, static_cast<std::int32_t>(bits));
+  CheckSaveOverPlanted(content, bits);
   return 0;
 }
