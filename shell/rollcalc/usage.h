@@ -9,5 +9,7 @@ namespace rollcalc {
 extern const std::string_view kShortUsage;
 // The full text of --help.
 extern const std::string_view kHelp;
+// The one line of --version.
+extern const std::string_view kVersion;
 
 }  // namespace rollcalc
