@@ -36,9 +36,7 @@ TForm1::TForm1(FormHost& host, QWidget* parent) : QWidget(parent), host_(host) {
   setWindowIcon(QIcon(EmblemPixmap()));
   setFixedSize(kClientWidth, kClientHeight);
   move(kDesignedLeft, kDesignedTop);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, clSilver);
-  setPalette(p);
+  setPalette(FormPalette());
   setAutoFillBackground(true);
 
   BuildControls();
@@ -80,9 +78,6 @@ QWidget* TForm1::CreateControl(const ControlLayout& c) {
     case ControlKind::Label: {
       auto* label = new QLabel(QString::fromUtf8(c.caption), this);
       label->setFont(FontFor(c.kind));
-      QPalette p = label->palette();
-      p.setColor(QPalette::WindowText, Qt::black);
-      label->setPalette(p);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setFocusPolicy(Qt::NoFocus);
       return label;
