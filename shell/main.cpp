@@ -3,6 +3,7 @@
 #include "arith/fp_env.h"
 #include "shell/fatal_error.h"
 #include "shell/platform_choice.h"
+#include "shell/qt_translation.h"
 #include "shell/session_bus_choice.h"
 #include "shell/shell_host.h"
 #include "window/emblem.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QGuiApplication::setDesktopFileName("tavoline32");
+  shell::InstallQtJapanese();
   QApplication::setWindowIcon(QIcon(EmblemPixmap()));
 
   try {
