@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tavoline32: the calculator window program. Reads no command line.
 #include "arith/decimal_text.h"
 #include "arith/fp_env.h"

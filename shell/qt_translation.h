@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts (context menus of the fields, standard buttons and
 // dialogs) in Japanese, like the rest of the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shell_host.h"
 
 #include "shell/fault_box.h"

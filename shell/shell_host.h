@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own FormHost: the version box, the fault box and the
 // position memory in the settings file beside the executable.
 #pragma once

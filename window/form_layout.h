@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's layout as data: its 24 controls in order of creation, with
 // class, place, caption, tab order, the handlers bound to their events and
 // the name and description that assistive technology reads out.

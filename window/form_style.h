@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours and fonts of the window and its controls.
 #pragma once
 

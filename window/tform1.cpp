@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
 #include "arith/field_compute.h"

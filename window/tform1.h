@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window: four fields, their compute buttons, the on-screen
 // keypad, all clear, exit and version. The layout lives in form_layout.cpp;
 // this class holds the handlers that the layout binds to the controls' events.

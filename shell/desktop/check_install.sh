@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the build tree, stripped, into a fresh prefix and checks that
 # every expected file is there, the programs are executable and carry no
 # symbol table, each PNG icon has the size its folder names, and the

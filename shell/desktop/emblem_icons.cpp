@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the window's emblem as the program's icons for the hicolor theme:
 // PNG files at each size, scaled nearest-neighbour so that the pixel art
 // stays sharp, and an SVG with one square per pixel of the same image.

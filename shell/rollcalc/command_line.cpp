@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/command_line.h"
 
 #include <unistd.h>

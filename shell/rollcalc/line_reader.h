@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a file descriptor in large blocks and hands out its lines as views
 // into the block buffer, without copying them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/usage.h"
 
 #include "version/version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The usage texts of rollcalc.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/settings/settings_location.h"
 
 #include "shell/settings/settings_path.h"

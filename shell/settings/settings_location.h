@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings file lies: beside the executable for a copy of the
 // user's own, in the user's configuration folder for a system-wide install.
 #pragma once

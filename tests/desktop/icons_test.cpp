@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The theme icons against the emblem they are made from: the 32 px PNG is
 // the emblem pixel for pixel, every other size is a nearest-neighbour copy
 // with no colour that the emblem lacks, and the SVG paints the same pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves the window position into the settings file named by its argument
 // over and over, with changing values, until it is killed. It writes one
 // byte to its output when it starts saving, so that the test that kills it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Debian package from the outside: its control fields and files, and
 the unpacked program started as an ordinary user (not root, who owns the
 unpacked tree) under Xvfb with openbox. The program folder belongs to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rollcalc TARGET TEXT1 TEXT2 TEXT3, --help and wrong usage, run as a process.
 #include <gtest/gtest.h>
 

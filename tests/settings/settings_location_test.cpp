@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/settings/settings_location.h"
 
 #include "tests/settings/temp_folder.h"
@@ -77,8 +78,11 @@ class ScopedEnv {
     setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
   }
 
  private:

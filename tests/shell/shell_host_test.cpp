@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shell_host.h"
 
 #include "arith/failures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's colours under a dark desktop theme: every text stays dark on
 // its light background, checked in the pixels the style paints.
 #include "tests/window/fake_host.h"
