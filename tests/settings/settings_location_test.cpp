@@ -101,7 +101,9 @@ TEST(SettingsPlaceFactsTest, OwnFolderIsWritableUntilMadeReadOnly) {
   ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
   facts = shell::SettingsPlaceFactsFor(exe);
   chmod(folder.path().c_str(), 0700);
-  if (geteuid() != 0) EXPECT_FALSE(facts.folderWritable);  // root may write anyway
+  if (geteuid() != 0) {  // root may write anyway
+    EXPECT_FALSE(facts.folderWritable);
+  }
   EXPECT_EQ(shell::ChooseSettingsPath(facts), folder / "tavoline32.ini");
 }
 
