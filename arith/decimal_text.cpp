@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/decimal_text.h"
 
 #include <langinfo.h>

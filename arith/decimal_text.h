@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field text <-> extended real. A field text is UTF-8; a number consists of
 // the bytes space, '+', '-', '0'-'9', the decimal mark, 'E' and 'e' only.
 #pragma once

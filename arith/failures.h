@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The failure classes of the calculator. Every failure is an Exception (or
 // derived) carrying its message text in UTF-8; the fault box shows that text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/field_compute.h"
 
 #include "arith/decimal_text.h"

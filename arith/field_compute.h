@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One compute action without a window: three field texts in, the target
 // field's new text out. Shared by the calculator window and rollcalc.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/fp_env.h"
 
 namespace arith {

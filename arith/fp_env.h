@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment every calculation runs in: x87 extended
 // precision (64-bit significand), round to nearest with ties to even, and
 // every exception condition masked. Faults are never trapped (the toolkit

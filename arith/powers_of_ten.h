@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Powers of ten as the nearest extended values (10^0 to 10^27 are exact).
 // Private to arith/.
 #pragma once

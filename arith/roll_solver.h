@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The relation pi * (D^2 - d^2) / 4 = L * t between roll diameter D (mm),
 // core diameter d (mm), film thickness t (um) and film length L (m), solved
 // for any one of them in a fixed order of rounded extended operations.

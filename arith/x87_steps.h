@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One x87 instruction per step, each in its own volatile asm: the compiler
 // can neither fold a step, fuse it with another, nor move it past its
 // neighbours. The checked forms read the status word in the same asm, so

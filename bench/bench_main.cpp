@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks in the calculator's floating-point environment.
 #include <benchmark/benchmark.h>
 

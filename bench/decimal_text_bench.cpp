@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseDecimal and FormatDecimal on the texts and values the calculator
 // sees, beside the C library's strtold and snprintf("%.15Lg").
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times rollcalc --batch on generated input and prints lines per second.
 # usage: rollcalc_batch.sh ROLLCALC [LINES]   (LINES defaults to 2000000)
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SolveRoll for each target beside the same formula as one plain long
 // double expression with no fault checks: the price of the checked steps.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up of the window program beside xcalc, under Xvfb at 96 dpi with
 openbox: the time from process start to the window being mapped, and the
 peak resident memory (GNU time's %M).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A compute action on any three field texts and a target. The input is the
 // target byte (1 + byte % 4) followed by the texts, separated by '\n' (a byte
 // a line edit cannot hold); missing texts are empty, and a fourth separator

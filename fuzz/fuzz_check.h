@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A property check that stops the fuzzer with the failed condition; unlike
 // assert it is never compiled out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as field text, under either decimal mark (a first byte ","
 // selects the comma, any other the point). Properties: the two parse entry
 // points agree, the parse neither depends on nor leaves a pending fault

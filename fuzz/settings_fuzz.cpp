@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as the settings file's content. Properties: reading left and top
 // never fails and agrees with an independent reading of the integer rule;
 // ParseIniInteger on the raw bytes agrees too; writing a value and reading

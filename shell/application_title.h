@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's title: the caption of both message boxes and the name of
 // the taskbar entry. The calculator window has a caption of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The last resort: a failure that escaped every guard ends the program
 // after the application error box has named it.
 #pragma once

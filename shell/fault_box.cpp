@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/fault_box.h"
 
 #include "arith/failures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fault box: the one place where a failure that left an event handler
 // is shown to the user. The program goes on afterwards.
 #pragma once

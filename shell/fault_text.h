@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text that the fault box shows for a failure's message.
 #pragma once
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // tavoline32: the calculator window program. Reads no command line.
 #include "arith/decimal_text.h"
 #include "arith/fp_env.h"
 #include "shell/fatal_error.h"
 #include "shell/platform_choice.h"
+#include "shell/qt_translation.h"
 #include "shell/session_bus_choice.h"
 #include "shell/shell_host.h"
 #include "window/emblem.h"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QGuiApplication::setDesktopFileName("tavoline32");
+  shell::InstallQtJapanese();
   QApplication::setWindowIcon(QIcon(EmblemPixmap()));
 
   try {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/message_form.h"
 
 #include "shell/application_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simple message box: a text and one "OK" button, no icon, the
 // program's title as caption. The version box is one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which Qt platform the program runs on. A Wayland session lets no program
 // place its own windows or read their positions, which the position memory
 // needs, so the program prefers the X11 (xcb) platform there when an X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/session_bus_choice.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the program may skip looking for a D-Bus session bus. Qt's
 // accessibility bridge asks for the session bus while the window is built;
 // when no address is known, libdbus forks and tries to run dbus-launch, and

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shell_host.h"
 
 #include "shell/fault_box.h"
 #include "shell/message_form.h"
 #include "shell/settings/ini_file.h"
+#include "shell/settings/settings_location.h"
 #include "shell/settings/settings_path.h"
 #include "window/tform1.h"
 
@@ -25,7 +27,7 @@ void ShellHost::ReportFault(QWidget* sender, std::exception_ptr failure) noexcep
 }
 
 void ShellHost::RestorePosition(TForm1& form) {
-  const TIniFile ini(SettingsPath(executablePath_));
+  const TIniFile ini(SettingsFilePath(executablePath_));
   const std::int32_t left = ini.ReadInteger(kSection, "left", kNotSaved);
   if (left != kNotSaved) form.move(left, form.pos().y());
   const std::int32_t top = ini.ReadInteger(kSection, "top", kNotSaved);
@@ -33,7 +35,7 @@ void ShellHost::RestorePosition(TForm1& form) {
 }
 
 void ShellHost::SavePosition(TForm1& form) {
-  TIniFile ini(SettingsPath(executablePath_));
+  TIniFile ini(SettingsFilePathForSave(executablePath_));
   ini.WriteIntegers(kSection, {{"left", form.pos().x()}, {"top", form.pos().y()}});
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/emblem.h"
 
 #include "window/emblem.xpm"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The emblem picture: window icon and the picture in the control pic.
 #pragma once
 

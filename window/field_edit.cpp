@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/field_edit.h"
 
 #include <QColor>

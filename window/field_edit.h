@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An entry field: a single-line text field that raises a click event for a
 // left press and release inside it and a key-press event for each character
 // key before it takes the key itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the calculator window needs of the program around it: the two
 // message boxes and the position memory. The shell provides the real one;
 // tests provide fakes.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The window's layout as data: its 24 controls in order of creation, with
 // class, place, caption, tab order, the handlers bound to their events and
 // the name and description that assistive technology reads out.
 #pragma once
 
+#include "version/version.h"
 #include "window/tform1.h"
 
 #include <array>
@@ -25,7 +27,7 @@ struct ControlLayout {
 inline constexpr int kNoTabStop = -1;
 
 // The window's own look.
-inline constexpr const char* kFormCaption = "Tavoline32 3.10";
+inline constexpr const char* kFormCaption = "Tavoline32 " TAVOLINE_VERSION;
 inline constexpr int kClientWidth = 312;
 inline constexpr int kClientHeight = 213;
 inline constexpr int kDesignedLeft = 207;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours and fonts of the window and its controls.
 #pragma once
 
@@ -5,11 +6,18 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 // The grey of the window and of fields at rest, and the white of the field
 // that the last compute action wrote.
 inline const QColor clSilver(192, 192, 192);
 inline const QColor clWhite(255, 255, 255);
+
+// The window's own colours in every colour group, so that no desktop theme
+// changes them: silver window and buttons, black texts, white field base
+// (each field sets its own), navy selection with white text. The children
+// take it from the window.
+QPalette FormPalette();
 
 // The font of a control of the given kind (pictures have none).
 QFont FontFor(ControlKind kind);

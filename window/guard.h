@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fault guard around every event handler: nothing that a handler throws
 // unwinds into the toolkit; the floating-point unit goes back to its start
 // state and the failure goes to the fault box with the control that raised

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button that is clicked by the mouse, by Space and by Enter while it
 // has the focus, and whose arrow keys move the focus along the tab order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
 #include "arith/field_compute.h"
@@ -36,9 +37,7 @@ TForm1::TForm1(FormHost& host, QWidget* parent) : QWidget(parent), host_(host) {
   setWindowIcon(QIcon(EmblemPixmap()));
   setFixedSize(kClientWidth, kClientHeight);
   move(kDesignedLeft, kDesignedTop);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, clSilver);
-  setPalette(p);
+  setPalette(FormPalette());
   setAutoFillBackground(true);
 
   BuildControls();
@@ -80,9 +79,6 @@ QWidget* TForm1::CreateControl(const ControlLayout& c) {
     case ControlKind::Label: {
       auto* label = new QLabel(QString::fromUtf8(c.caption), this);
       label->setFont(FontFor(c.kind));
-      QPalette p = label->palette();
-      p.setColor(QPalette::WindowText, Qt::black);
-      label->setPalette(p);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setFocusPolicy(Qt::NoFocus);
       return label;

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The calculator window: four fields, their compute buttons, the on-screen
 // keypad, all clear, exit and version. The layout lives in form_layout.cpp;
 // this class holds the handlers that the layout binds to the controls' events.
 #pragma once
+
+#include "version/version.h"
 
 #include <QWidget>
 
@@ -22,7 +25,7 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // The version box's text: three lines separated by a line feed.
 inline constexpr std::string_view kVersionText =
-    "Tavoline 32bit version\nVer.3.10\nwritten by Narvo";
+    "Tavoline 32bit version\nVer." TAVOLINE_VERSION "\nwritten by Narvo";
 
 class TForm1 : public QWidget {
   Q_OBJECT

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Installs the build tree into a fresh prefix and checks that every expected
-# file is there, the programs are executable, the icon is a 32x32 PNG and the
+# SPDX-License-Identifier: MIT
+# Installs the build tree, stripped, into a fresh prefix and checks that
+# every expected file is there, the programs are executable and carry no
+# symbol table, each PNG icon has the size its folder names, and the
 # installed menu entry is valid.
 # usage: check_install.sh CMAKE BUILD_DIR DESKTOP_FILE_VALIDATE RELATIVE_PATH...
 set -eu
@@ -8,7 +10,7 @@ cmake=$1 build=$2 validate=$3
 shift 3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 status=0
 for f in "$@"; do
   if [ ! -f "$prefix/$f" ]; then
@@ -17,12 +19,20 @@ for f in "$@"; do
     continue
   fi
   case "$f" in
-    */bin/*|bin/*) [ -x "$prefix/$f" ] || { echo "not executable: $f" >&2; status=1; } ;;
-    *.png)
-      # PNG signature, then IHDR with width 32 and height 32
+    */bin/*|bin/*)
+      [ -x "$prefix/$f" ] || { echo "not executable: $f" >&2; status=1; }
+      if LC_ALL=C readelf -S "$prefix/$f" | grep -q -e '\.symtab' -e '\.debug_'; then
+        echo "not stripped: $f" >&2
+        status=1
+      fi ;;
+    */[0-9]*x[0-9]*/apps/*.png)
+      # PNG signature, then IHDR with the width and height of the folder name
+      size=${f%/apps/*}
+      size=${size##*/}
+      size=${size%x*}
+      want=$(printf '89504e470d0a1a0a0000000d49484452%08x%08x' "$size" "$size")
       head=$(od -An -tx1 -N24 "$prefix/$f" | tr -d ' \n')
-      [ "$head" = "89504e470d0a1a0a0000000d494844520000002000000020" ] ||
-        { echo "not a 32x32 PNG: $f" >&2; status=1; } ;;
+      [ "$head" = "$want" ] || { echo "not a ${size}x${size} PNG: $f" >&2; status=1; } ;;
     *.desktop) "$validate" "$prefix/$f" || { echo "invalid menu entry: $f" >&2; status=1; } ;;
   esac
 done

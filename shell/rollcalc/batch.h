@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rollcalc --batch: one compute request per input line.
 #pragma once
 

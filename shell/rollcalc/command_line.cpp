@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/command_line.h"
 
 #include <unistd.h>
@@ -28,6 +29,16 @@ int UsageError(std::string_view reason) {
   return kExitUsage;
 }
 
+// --help and --version: the text on standard output, which must take it.
+int PrintInformation(std::string_view text) {
+  Print(stdout, text);
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "rollcalc: cannot write to standard output: %s\n", std::strerror(errno));
+    return kExitIoError;
+  }
+  return kExitOk;
+}
+
 int ComputeOne(std::span<const std::string_view> args) {
   std::optional<int> target = ParseTarget(args[0]);
   if (!target) return UsageError("TARGET must be 1 to 4, roll, core, thickness or length");
@@ -45,10 +56,8 @@ int ComputeOne(std::span<const std::string_view> args) {
 }  // namespace
 
 int RunCommandLine(std::span<const std::string_view> args) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    Print(stdout, kHelp);
-    return kExitOk;
-  }
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return PrintInformation(kHelp);
+  if (args.size() == 1 && args[0] == "--version") return PrintInformation(kVersion);
   if (args.size() == 1 && args[0] == "--batch") {
     return RunBatch(STDIN_FILENO, STDOUT_FILENO);
   }

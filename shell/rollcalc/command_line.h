@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What rollcalc does with its arguments.
 #pragma once
 

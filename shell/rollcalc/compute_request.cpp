@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/compute_request.h"
 
 #include "arith/failures.h"

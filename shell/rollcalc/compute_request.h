@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One compute request: the target and the three other field texts in, the
 // target field's text or the fault box text out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/line_reader.h"
 
 #include <unistd.h>

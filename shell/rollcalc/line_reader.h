@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a file descriptor in large blocks and hands out its lines as views
 // into the block buffer, without copying them. A line may be at most
 // kMaxLineBytes long: memory stays bounded whatever the input.

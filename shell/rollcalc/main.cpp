@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rollcalc: the calculator's compute action on the command line.
 #include <string_view>
 #include <vector>

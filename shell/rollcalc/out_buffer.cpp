@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/out_buffer.h"
 
 #include <unistd.h>

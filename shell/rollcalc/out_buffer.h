@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Collects output in one large buffer and writes it to a file descriptor in
 // big blocks.
 #pragma once

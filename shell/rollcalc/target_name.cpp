@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/target_name.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The target quantity as rollcalc takes it: its number or its short name.
 #pragma once
 

@@ -1,14 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include "shell/rollcalc/usage.h"
+
+#include "version/version.h"
 
 namespace rollcalc {
 
 const std::string_view kShortUsage =
-    "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3 | rollcalc --batch | rollcalc --help\n";
+    "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3 | rollcalc --batch | rollcalc --help | rollcalc --version\n";
 
 const std::string_view kHelp =
     "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3\n"
     "       rollcalc --batch\n"
     "       rollcalc --help\n"
+    "       rollcalc --version\n"
     "\n"
     "Computes one quantity of a wound roll from the other three, as the\n"
     "calculator's compute buttons do, and prints the text the target field\n"
@@ -17,7 +21,7 @@ const std::string_view kHelp =
     "\n"
     "TARGET  1 or roll       roll diameter (mm)\n"
     "        2 or core       core diameter (mm)\n"
-    "        3 or thickness  film thickness (um)\n"
+    "        3 or thickness  film thickness (μm)\n"
     "        4 or length     film length (m)\n"
     "TEXT1 TEXT2 TEXT3 are the other three fields in ascending order. The\n"
     "decimal mark is that of the numeric locale.\n"
@@ -28,5 +32,7 @@ const std::string_view kHelp =
     "\n"
     "Exit status: 0 done; 1 read or write error; 2 wrong usage;\n"
     "3 arithmetic fault (its message on standard error).\n";
+
+const std::string_view kVersion = "rollcalc " TAVOLINE_VERSION "\n";
 
 }  // namespace rollcalc

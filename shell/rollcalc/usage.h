@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The usage texts of rollcalc.
 #pragma once
 
@@ -9,5 +10,7 @@ namespace rollcalc {
 extern const std::string_view kShortUsage;
 // The full text of --help.
 extern const std::string_view kHelp;
+// The one line of --version.
+extern const std::string_view kVersion;
 
 }  // namespace rollcalc

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a settings file: whole, or line by line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/settings/file_replace.h"
 
 #include "shell/settings/descriptor.h"

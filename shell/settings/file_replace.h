@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing a settings file's content so that a failure never loses it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file object: a path, and reads and writes of single values in
 // the ini text at that path. It holds no content; each call reads the file
 // afresh and each write replaces it whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a settings value text becomes a 32-bit integer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ini text of the settings file, read and edited in memory.
 //
 // Reading rules: lines end in LF or CR LF; a section line is "[name]", a key

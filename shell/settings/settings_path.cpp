@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/settings/settings_path.h"
 
 #include <unistd.h>

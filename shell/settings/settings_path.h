@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings file lives: beside the executable, same name with the
 // extension ".ini".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/field_compute.h"
 
 #include <gtest/gtest.h>

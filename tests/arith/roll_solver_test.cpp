@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/roll_solver.h"
 
 #include <gtest/gtest.h>

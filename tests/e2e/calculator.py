@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The calculator program seen from outside: its layout, started from a
 private copy of the executable, driven by mouse and keyboard."""
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Test base: one private X display per test file, one private copy of the
 calculator per test. Run as: python3 test_x.py PATH_TO_TAVOLINE32 [unittest args]."""
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Calculations through the keypad, the keyboard and the compute buttons,
 and the fault box of an arithmetic fault."""
 from calculator import SILVER, WHITE

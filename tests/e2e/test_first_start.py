@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """First start without a settings file: place, title, size, colours, caret."""
 from calculator import CLIENT_SIZE, DESIGNED_POSITION, SILVER, TITLE
 from e2e_case import CalculatorTest, main

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every way of closing saves the window's position beside the executable;
 the next start opens there. A read-only settings file is reported and the
 program still ends."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The version box: opened by "Ver.", centred on the screen,
 closed by Esc, the window as before."""
 from calculator import WHITE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X display for driving the calculator as a user would.
 
 Xvfb at 96 dpi with openbox as the window manager, plus thin wrappers over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field texts far beyond what anyone types: huge, binary, or not UTF-8. A
 // compute action must answer each with a number or "no number", never with
 // a crash or a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program killed at any moment while it saves the window position must
 // leave the settings file whole: every other line byte for byte, the
 // [form] section with both keys holding integers of one and the same save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file in states no program of ours leaves it in: enormous,
 // binary, a folder, a dangling link, its folder gone between read and write.
 // Reads fall back to the default; a write that cannot happen reports the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves the window position into the settings file named by its argument
 // over and over, as a close does (both values in one write), with changing
 // values (left = i * 7919 - 400000 with top = -i), until it is killed. It writes one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real calculator window with field texts no one types: megabytes of
 // digits, a NUL character, text that was not valid UTF-8. Pressing a compute
 // button must show the result or "数値不正" and report no fault.

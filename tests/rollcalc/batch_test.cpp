@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rollcalc --batch, run as a process: one answer line per input line.
 #include <gtest/gtest.h>
 

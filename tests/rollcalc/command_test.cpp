@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rollcalc TARGET TEXT1 TEXT2 TEXT3, --help and wrong usage, run as a process.
 #include <gtest/gtest.h>
 
@@ -89,9 +90,23 @@ TEST(RollcalcHelp, PrintsUsageOnStdoutAndSucceeds) {
   EXPECT_NE(r.out.find("--batch"), std::string::npos);
 }
 
+TEST(RollcalcVersion, PrintsNameAndVersion) {
+  ProcessResult r = Rollcalc({"--version"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "rollcalc 3.10\n");
+}
+
+// The help writes the thickness unit as the manual page does.
+TEST(RollcalcHelp, WritesMicrometreSign) {
+  ProcessResult r = Rollcalc({"--help"});
+  EXPECT_NE(r.out.find("film thickness (μm)"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("um)"), std::string::npos) << r.out;
+}
+
 // A result that cannot be written is an error, not a silent success.
 TEST(RollcalcOutput, FullDeviceIsAnIoError) {
-  for (const char* mode : {"1 76 25 3000", "--batch"}) {
+  for (const char* mode : {"1 76 25 3000", "--batch", "--help", "--version"}) {
     ProcessResult r = RunProcess(
         {"/bin/sh", "-c", std::string("exec \"$0\" ") + mode + " >/dev/full", ROLLCALC_PATH},
         "1\t76\t25\t3000\n", {"LC_ALL=C.UTF-8"});

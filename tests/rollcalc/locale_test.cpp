@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rollcalc takes its decimal mark from the numeric locale. The comma locale
 // is compiled into a scratch folder with localedef; without it the test is
 // skipped (the conversions themselves are tested with either mark in arith).

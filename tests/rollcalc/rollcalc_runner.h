@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built rollcalc under a fixed locale, so that the decimal mark is
 // "." unless a test asks for another locale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/rollcalc/run_process.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs part of a test in a child process, for conditions that must not touch
 // the test process itself: another user's permissions, a file size limit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/settings/file_replace.h"
 
 #include "tests/settings/temp_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/settings/ini_file.h"
 
 #include "arith/failures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves that someone else with access to the program folder tries to turn
 // against the user: objects planted at the temporary name, other owners and
 // extra links of the settings file, a bind-mounted settings file, and copies

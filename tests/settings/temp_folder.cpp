@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/settings/temp_folder.h"
 
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh folder per test, removed with everything in it afterwards, and
 // byte-exact file helpers.
 #pragma once

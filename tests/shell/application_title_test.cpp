@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/application_title.h"
 
 #include "shell/settings/settings_path.h"

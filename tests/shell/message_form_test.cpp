@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/message_form.h"
 
 #include "modal_probe.h"

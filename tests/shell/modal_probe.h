@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looks at the modal box that a call under test opens and closes it, from
 // inside that box's own modal loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/platform_choice.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shell_host.h"
 
 #include "arith/failures.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,6 +106,42 @@ TEST_F(ShellHostTest, ReportsASettingsFileThatCannotBeWritten) {
   } catch (const arith::Exception& e) {
     EXPECT_EQ(e.Message(), SettingsFile().string() + " に書き込めません");
   }
+}
+
+// A program installed system-wide keeps its position in the user's
+// configuration folder: created on the first save, read by the next run,
+// and nothing is written beside the executable.
+TEST_F(ShellHostTest, SystemInstallKeepsThePositionPerUser) {
+  const std::string config = (folder_ / "config").string();
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const fs::path perUser = folder_ / "config/tavoline32/tavoline32.ini";
+  {
+    shell::ShellHost host("/usr/bin/tavoline32");
+    TForm1 form(host);
+    EXPECT_EQ(form.pos(), QPoint(207, 142));
+    EXPECT_FALSE(fs::exists(folder_ / "config")) << "restoring must not create folders";
+    form.move(300, 50);
+    host.SavePosition(form);
+    std::ifstream in(perUser, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[form]\r\nleft=300\r\ntop=50\r\n");
+    shell::ShellHost nextRun("/usr/bin/tavoline32");
+    EXPECT_EQ(TForm1(nextRun).pos(), QPoint(300, 50));
+  }
+  // A per-user file that cannot be written is reported with its own path.
+  fs::remove(perUser);
+  fs::create_directory(perUser);
+  try {
+    shell::ShellHost host("/usr/bin/tavoline32");
+    TForm1 form(host);
+    host.SavePosition(form);
+    ADD_FAILURE() << "the write should have failed";
+  } catch (const arith::Exception& e) {
+    EXPECT_EQ(e.Message(), perUser.string() + " に書き込めません");
+  }
+  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

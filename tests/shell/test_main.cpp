@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell's widget tests need a QApplication (run with
 // QT_QPA_PLATFORM=offscreen).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology reads for each control of the window.
 #include "tests/window/window_fixture.h"
 

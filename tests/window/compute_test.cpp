@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four compute actions, driven through the fields and the buttons.
 #include "tests/window/window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field clicks, keypad, typed keys and all clear.
 #include "tests/window/window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window host that records the boxes it is asked to show and can make the
 // position memory fail.
 #pragma once

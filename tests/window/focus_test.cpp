@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Focus order: Tab and Shift+Tab walk it and wrap; arrow keys on buttons
 // move along it; Enter moves round the fields.
 #include "tests/window/window_fixture.h"

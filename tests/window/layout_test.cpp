@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window and its 24 controls against the design table.
 #include "tests/window/window_fixture.h"
 

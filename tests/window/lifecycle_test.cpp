@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creation, first activation, the version box and the close operation.
 #include "tests/window/window_fixture.h"
 

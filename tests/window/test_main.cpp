@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window tests need a QApplication and the calculator's floating-point
 // settings, as the program has them.
 #include "arith/fp_env.h"

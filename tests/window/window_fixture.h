@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calculator window, shown and active, driven through its real controls
 // found by name.
 #pragma once
