@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/rollcalc/batch_writer.h"
 #include "shell/rollcalc/compute_request.h"
 #include "shell/rollcalc/exit_status.h"
 #include "shell/rollcalc/line_reader.h"
@@ -30,22 +31,24 @@ bool SplitFields(std::string_view line,
   }
 }
 
-void AnswerLine(std::string_view line, OutBuffer& out) {
+void AnswerLine(std::string_view line, BatchWriter& out) {
   std::array<std::string_view, kFieldCount> fields;
   if (!SplitFields(line, fields)) {
-    out.Append("ERROR\twrong field count\n");
+    out.Error("wrong field count");
     return;
   }
   std::optional<int> target = ParseTarget(fields[0]);
   if (!target) {
-    out.Append("ERROR\tbad target\n");
+    out.Error("bad target");
     return;
   }
   RequestOutcome outcome =
       ComputeRequest(*target, {fields[1], fields[2], fields[3]});
-  if (outcome.fault) out.Append("FAULT\t");
-  out.Append(outcome.text);
-  out.Append('\n');
+  if (outcome.fault) {
+    out.Fault(outcome.text);
+  } else {
+    out.Result(outcome.text);
+  }
 }
 
 void ReportIoError(const char* what, int error) {
@@ -54,11 +57,13 @@ void ReportIoError(const char* what, int error) {
 
 }  // namespace
 
-int RunBatch(int in_fd, int out_fd) {
+int RunBatch(int in_fd, int out_fd, OutputFormat format) {
   LineReader in(in_fd);
   OutBuffer out(out_fd);
+  BatchWriter answers(out, format);
   std::string_view line;
-  while (out.error() == 0 && in.Next(line)) AnswerLine(line, out);
+  while (out.error() == 0 && in.Next(line)) AnswerLine(line, answers);
+  answers.End();
   out.Flush();
   if (in.error() != 0) {
     ReportIoError("cannot read standard input", in.error());

@@ -1,13 +1,15 @@
 // rollcalc --batch: one compute request per input line.
 #pragma once
 
+#include "shell/rollcalc/output_format.h"
+
 namespace rollcalc {
 
 // Reads lines TARGET<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3 from in_fd and writes one
 // line per input line to out_fd: the target field's text, FAULT<TAB> and
 // the fault box text, or ERROR<TAB> and the reason the line was not
 // understood. Returns the exit status: 0, or 1 after a read or write error
-// (reported on stderr).
-int RunBatch(int in_fd, int out_fd);
+// (reported on stderr). Other formats than TSV: see BatchWriter.
+int RunBatch(int in_fd, int out_fd, OutputFormat format = OutputFormat::kTsv);
 
 }  // namespace rollcalc

@@ -1,0 +1,62 @@
+#include "shell/rollcalc/batch_writer.h"
+
+#include <string>
+
+#include "arith/decimal_text.h"
+
+namespace rollcalc {
+namespace {
+
+constexpr std::array<std::string_view, 2> kColumns{"status", "text"};
+
+}  // namespace
+
+BatchWriter::BatchWriter(OutBuffer& out, OutputFormat format)
+    : out_(out), format_(format), records_(out, format, kColumns) {
+  if (format_ != OutputFormat::kTsv) records_.Begin();
+}
+
+void BatchWriter::Result(std::string_view field_text) {
+  if (format_ == OutputFormat::kTsv) {
+    out_.Append(field_text);
+    out_.Append('\n');
+  } else if (format_ == OutputFormat::kJson && arith::DecimalMark() != '.') {
+    // JSON always has the full stop; the field text has the input's mark.
+    std::string text(field_text);
+    for (char& c : text) {
+      if (c == arith::DecimalMark()) c = '.';
+    }
+    Record("result", text);
+  } else {
+    Record("result", field_text);
+  }
+}
+
+void BatchWriter::Fault(std::string_view fault_text) {
+  if (format_ == OutputFormat::kTsv) {
+    out_.Append("FAULT\t");
+    out_.Append(fault_text);
+    out_.Append('\n');
+  } else {
+    Record("fault", fault_text);
+  }
+}
+
+void BatchWriter::Error(std::string_view reason) {
+  if (format_ == OutputFormat::kTsv) {
+    out_.Append("ERROR\t");
+    out_.Append(reason);
+    out_.Append('\n');
+  } else {
+    Record("error", reason);
+  }
+}
+
+void BatchWriter::End() { records_.End(); }
+
+void BatchWriter::Record(std::string_view status, std::string_view text) {
+  const std::array<std::string_view, 2> cells{status, text};
+  records_.Row(cells);
+}
+
+}  // namespace rollcalc
