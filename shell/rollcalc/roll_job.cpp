@@ -120,6 +120,10 @@ struct RollJobBuilder {
       }
     }
     ValueOutcome value = ParseValue(*text, kind);
+    if (std::holds_alternative<NoNumber>(value) && kind == arith::UnitKind::Density) {
+      return Usage("--density: '" + std::string(*text) +
+                   "' is no number and no material; rollcalc --materials lists them");
+    }
     if (std::holds_alternative<NoNumber>(value)) return Fail(JobNoNumber{Option(name)});
     if (auto* error = std::get_if<ValueError>(&value)) return Usage(Option(name) + ": " + error->reason);
     into = std::get<ValueInUnit>(value);
