@@ -1,6 +1,16 @@
 #include "shell/rollcalc/output_format.h"
 
 namespace rollcalc {
+namespace {
+
+bool NeedsJsonEscape(std::string_view text) {
+  for (char c : text) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
   if (name == "tsv") return OutputFormat::kTsv;
@@ -70,6 +80,11 @@ void RecordWriter::CsvCell(std::string_view cell) {
 void RecordWriter::JsonString(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out_.Append('"');
+  if (!NeedsJsonEscape(text)) {  // every number and message: in one piece
+    out_.Append(text);
+    out_.Append('"');
+    return;
+  }
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
