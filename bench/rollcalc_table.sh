@@ -15,19 +15,8 @@ export LC_ALL=C.UTF-8
 # diameter solved, on a 76 mm core of 25 um PET, 1000 mm wide, at 300 m/min.
 table=(table --length "1:$rows:1" --core 76 --thickness 25 --width 1000 --density PET --speed 300)
 
-# The batch input of rollcalc_batch.sh, shortened to the same number of rows.
-awk -v n="$rows" 'BEGIN {
-  for (i = 0; i < n; i++) {
-    k = i % 100; j = (i * 7) % 1000
-    if (k == 97)      printf "2\t100\t25\t3000\n"
-    else if (k == 98) printf "1\tabc\t25\t3000\n"
-    else if (k == 99) printf "1\t76\t25\n"
-    else if (k % 4 == 0) printf "1\t%d\t25\t%d\n", 76 + j % 50, 3000 + j
-    else if (k % 4 == 1) printf "2\t318.%02d\t25\t%d\n", j % 100, 3000 + j
-    else if (k % 4 == 2) printf "3\t318.23\t%d.5\t%d\n", 70 + j % 10, 1000 + j
-    else                 printf "length\t%d.25\t76\t%d\r\n", 300 + j % 100, 20 + j % 10
-  }
-}' >"$work/in.txt"
+# The input of rollcalc_batch.sh, as many lines as the table has rows.
+awk -v n="$rows" -f "$(dirname "$0")/batch_input.awk" >"$work/in.txt"
 
 # One run: wall and CPU time (user + system); the CPU figure tells the
 # program's own speed on a busy machine.

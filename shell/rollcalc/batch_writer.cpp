@@ -17,10 +17,7 @@ BatchWriter::BatchWriter(OutBuffer& out, OutputFormat format)
 }
 
 void BatchWriter::Result(std::string_view field_text) {
-  if (format_ == OutputFormat::kTsv) {
-    out_.Append(field_text);
-    out_.Append('\n');
-  } else if (format_ == OutputFormat::kJson && arith::DecimalMark() != '.') {
+  if (format_ == OutputFormat::kJson && arith::DecimalMark() != '.') {
     // JSON always has the full stop; the field text has the input's mark.
     std::string text(field_text);
     for (char& c : text) {
@@ -28,31 +25,23 @@ void BatchWriter::Result(std::string_view field_text) {
     }
     Record("result", text);
   } else {
-    Record("result", field_text);
+    Answer("", "result", field_text);
   }
 }
 
-void BatchWriter::Fault(std::string_view fault_text) {
-  if (format_ == OutputFormat::kTsv) {
-    out_.Append("FAULT\t");
-    out_.Append(fault_text);
-    out_.Append('\n');
-  } else {
-    Record("fault", fault_text);
-  }
-}
+void BatchWriter::Fault(std::string_view fault_text) { Answer("FAULT\t", "fault", fault_text); }
 
-void BatchWriter::Error(std::string_view reason) {
-  if (format_ == OutputFormat::kTsv) {
-    out_.Append("ERROR\t");
-    out_.Append(reason);
-    out_.Append('\n');
-  } else {
-    Record("error", reason);
-  }
-}
+void BatchWriter::Error(std::string_view reason) { Answer("ERROR\t", "error", reason); }
 
 void BatchWriter::End() { records_.End(); }
+
+void BatchWriter::Answer(std::string_view tsv_prefix, std::string_view status,
+                         std::string_view text) {
+  if (format_ != OutputFormat::kTsv) return Record(status, text);
+  out_.Append(tsv_prefix);
+  out_.Append(text);
+  out_.Append('\n');
+}
 
 void BatchWriter::Record(std::string_view status, std::string_view text) {
   const std::array<std::string_view, 2> cells{status, text};

@@ -23,6 +23,8 @@ class BatchWriter {
   void End();
 
  private:
+  // TSV: the prefix and the text as a line; else a record.
+  void Answer(std::string_view tsv_prefix, std::string_view status, std::string_view text);
   void Record(std::string_view status, std::string_view text);
 
   OutBuffer& out_;

@@ -96,7 +96,9 @@ std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
   }
   for (; i < args.size(); ++i) {
     std::string_view arg = args[i];
-    if (!arg.starts_with("--")) return UsageProblem{"unexpected argument '" + std::string(arg) + "'"};
+    if (!arg.starts_with("--")) {
+      return UsageProblem{"unexpected argument '" + std::string(arg) + "'"};
+    }
     arg.remove_prefix(2);
     if (arg == "batch" || arg == "materials") {
       bool& flag = arg == "batch" ? o.batch : o.materials;

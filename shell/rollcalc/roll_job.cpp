@@ -90,7 +90,9 @@ struct RollJobBuilder {
         seen_range = true;
         RangeOutcome range = ParseRange(*text, KindOf(q));
         if (std::holds_alternative<NoNumber>(range)) return Fail(JobNoNumber{option});
-        if (auto* error = std::get_if<ValueError>(&range)) return Usage(option + ": " + error->reason);
+        if (auto* error = std::get_if<ValueError>(&range)) {
+          return Usage(option + ": " + error->reason);
+        }
         const RangeInUnit& r = std::get<RangeInUnit>(range);
         const auto rows = arith::CountRangeRows(r.from, r.to, r.step);
         if (auto* refusal = std::get_if<arith::RangeRefusal>(&rows)) {
@@ -101,7 +103,9 @@ struct RollJobBuilder {
       } else {
         ValueOutcome value = ParseValue(*text, KindOf(q));
         if (std::holds_alternative<NoNumber>(value)) return Fail(JobNoNumber{option});
-        if (auto* error = std::get_if<ValueError>(&value)) return Usage(option + ": " + error->reason);
+        if (auto* error = std::get_if<ValueError>(&value)) {
+          return Usage(option + ": " + error->reason);
+        }
         g.unit = std::get<ValueInUnit>(value).unit;
         values[k] = std::get<ValueInUnit>(value).value;
       }
@@ -125,7 +129,9 @@ struct RollJobBuilder {
                    "' is no number and no material; rollcalc --materials lists them");
     }
     if (std::holds_alternative<NoNumber>(value)) return Fail(JobNoNumber{Option(name)});
-    if (auto* error = std::get_if<ValueError>(&value)) return Usage(Option(name) + ": " + error->reason);
+    if (auto* error = std::get_if<ValueError>(&value)) {
+      return Usage(Option(name) + ": " + error->reason);
+    }
     into = std::get<ValueInUnit>(value);
   }
 

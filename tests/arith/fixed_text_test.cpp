@@ -44,7 +44,9 @@ TEST(FixedText, FormOfTheSolversTexts) {
 
 // The same text as FormatDecimal gives the solver's values n ÷ 100.
 TEST(FixedText, AgreesWithFormatDecimalOnHundredths) {
-  for (std::int64_t n : std::initializer_list<std::int64_t>{0, 1, -1, 10, 99, 100, 101, 31823, 300004, -2147483648LL, 2147483647LL}) {
+  constexpr std::int64_t kHundredths[] = {0,     1,      -1,          10,        99, 100,
+                                          101,   31823,  300004,      -2147483648, 2147483647};
+  for (std::int64_t n : kHundredths) {
     EXPECT_EQ(FixedText({n, 2}, '.'), FormatDecimal(static_cast<long double>(n) / 100)) << n;
   }
 }

@@ -36,24 +36,29 @@ const FigureCase kFigureCases[] = {
     // wraps 24 × 1000 ÷ 50 = 480; area 132700 ÷ 1000 = 132.7;
     // weight 132700 × 25 = 3317500 × 1.39 = 4611325 ÷ 1e6 = 4.611325 -> 4.611;
     // run time 132.7 ÷ 300 = 0.44233… -> 0.44
-    {"PlannerFirstRow", {100, 76, 25, 132.7L}, {1000, 1.39L, 300}, "480", "132.7", "4.611", "0.44"},
+    {"PlannerFirstRow", {100, 76, 25, 132.7L}, {1000, 1.39L, 300},
+     "480", "132.7", "4.611", "0.44"},
     // In inches and mil, converted: D 12 in = 304.8, d 3 in = 76.2, t 1 mil =
     // 25.4, width 40 in = 1016, LDPE 0.92, 1000 ft/min = 304.8 m/min, 2000 m:
     // wraps 228.6 × 1000 ÷ 50.8 = 4500; area 2032000 ÷ 1000 = 2032;
     // weight 2032000 × 25.4 = 51612800 × 0.92 = 47483776 ÷ 1e6 = 47.483776
     // -> 47.484; run time 2000 ÷ 304.8 = 6.5616… -> 6.56
-    {"Imperial", {304.8L, 76.2L, 25.4L, 2000}, {1016, 0.92L, 304.8L}, "4500", "2032", "47.484", "6.56"},
+    {"Imperial", {304.8L, 76.2L, 25.4L, 2000}, {1016, 0.92L, 304.8L},
+     "4500", "2032", "47.484", "6.56"},
     // Without width, density and speed only the wraps: 0.5 × 1000 ÷ 2000 =
     // 0.25, a tie in tenths, to the even 0.2; and 1.5 × 1000 ÷ 2000 = 0.75 -> 0.8.
     {"TieToEvenDown", {1.5L, 1, 1000, 1}, {}, "0.2", "", "", ""},
     {"TieToEvenUp", {2.5L, 1, 1000, 1}, {}, "0.8", "", "", ""},
     // Speed alone: 1500.02 ÷ 250 = 6.00008 -> 6
-    {"SpeedOnly", {318.23L, 76, 50, 1500.02L}, {std::nullopt, std::nullopt, 250}, "2422.3", "", "", "6"},
+    {"SpeedOnly", {318.23L, 76, 50, 1500.02L}, {std::nullopt, std::nullopt, 250},
+     "2422.3", "", "", "6"},
     // Width alone, in a thin film: area 1000 × 500 ÷ 1000 = 500;
     // wraps 24 × 1000 ÷ 24 = 1000
     {"WidthOnly", {100, 76, 12, 1000}, {500, std::nullopt, std::nullopt}, "1000", "500", "", ""},
-    // A negative thickness from the solver gives negative wraps and weight.
-    {"NegativeThickness", {1, -5, -0.01L, 3000}, {1000, 1, std::nullopt}, "-300000", "3000", "-0.03", ""},
+    // A negative thickness from the solver gives negative wraps and weight:
+    // 6 × 1000 ÷ -0.02 = -300000; 3e6 × -0.01 × 1 ÷ 1e6 = -0.03.
+    {"NegativeThickness", {1, -5, -0.01L, 3000}, {1000, 1, std::nullopt},
+     "-300000", "3000", "-0.03", ""},
 };
 
 TEST(RollFigures, WorkedCases) {
