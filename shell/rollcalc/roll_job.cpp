@@ -15,6 +15,8 @@ namespace rollcalc {
 namespace {
 
 constexpr std::size_t kFirstFigureCell = 4;
+// An empty cell; a view with data, as OutBuffer copies with memcpy.
+constexpr std::string_view kEmptyCell = "";
 
 arith::UnitKind KindOf(int quantity) {
   switch (quantity) {
@@ -204,7 +206,7 @@ JobOutcome MakeRollJob(const NamedOptions& options) {
 
 void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
   cells.count = column_views_.size();
-  for (std::size_t c = kFirstFigureCell; c < cells.count; ++c) cells.views[c] = {};
+  for (std::size_t c = kFirstFigureCell; c < cells.count; ++c) cells.views[c] = kEmptyCell;
   std::array<long double, 5> base{};  // by quantity number
   const std::size_t target_cell = static_cast<std::size_t>(target_ - 1);
   try {
@@ -215,7 +217,7 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
         base[g.quantity] = g.base;
         continue;
       }
-      cells.views[cell] = {};
+      cells.views[cell] = kEmptyCell;
       const long double value = arith::RangeValue(g.from, g.step, i);
       cells.texts[cell] = arith::FormatDecimal(value);
       cells.views[cell] = cells.texts[cell];
@@ -253,7 +255,7 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
     arith::ResetFloatingPoint();
     cells.texts[target_cell] = shell::FaultText(failure.Message());
     cells.views[target_cell] = cells.texts[target_cell];
-    for (std::size_t c = kFirstFigureCell; c < cells.count; ++c) cells.views[c] = {};
+    for (std::size_t c = kFirstFigureCell; c < cells.count; ++c) cells.views[c] = kEmptyCell;
     cells.status = RowStatus::kFault;
   }
 }
