@@ -8,7 +8,7 @@
 namespace rollcalc_test {
 namespace {
 
-TEST_P(RollcalcOutput, PrintsWhatIsExpected) {
+TEST_P(NamedFormOutput, PrintsWhatIsExpected) {
   const OutputCase& c = GetParam();
   ProcessResult r = Rollcalc(c.args);
   EXPECT_EQ(r.exit_code, c.exit_code);
@@ -16,7 +16,7 @@ TEST_P(RollcalcOutput, PrintsWhatIsExpected) {
   EXPECT_EQ(r.err, c.err);
 }
 
-TEST_P(RollcalcReason, ExitsTwoWithReasonAndUsage) {
+TEST_P(NamedFormReason, ExitsTwoWithReasonAndUsage) {
   ProcessResult r = Rollcalc(GetParam().args);
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(r.out, "");
@@ -27,7 +27,7 @@ const std::string kRecordHeader =
     "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\tarea_m2\tweight_kg\trun_time_min\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Named, RollcalcOutput,
+    Named, NamedFormOutput,
     testing::Values(
         // The four targets give the positional form's texts.
         OutputCase{"Roll", {"--core", "76", "--thickness", "25", "--length", "3000"}, 0, "318.23\n", ""},
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Named, RollcalcReason,
+    Named, NamedFormReason,
     testing::Values(
         ReasonCase{"TwoQuantities", {"--core", "76", "--thickness", "25"},
                        "give three of --roll, --core, --thickness and --length"},

@@ -31,8 +31,8 @@ struct ReasonCase {
 inline void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
 
-class RollcalcOutput : public testing::TestWithParam<OutputCase> {};
-class RollcalcReason : public testing::TestWithParam<ReasonCase> {};
+class NamedFormOutput : public testing::TestWithParam<OutputCase> {};
+class NamedFormReason : public testing::TestWithParam<ReasonCase> {};
 
 struct CaseName {
   template <class Info>

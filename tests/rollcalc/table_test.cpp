@@ -9,7 +9,7 @@ namespace rollcalc_test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RollcalcOutput,
+    Table, NamedFormOutput,
     testing::Values(
         // The planner's table, every 350 mm: L = π (D² − 76²) ÷ (4 × 25 ÷ 1000)
         // ÷ 1000, e.g. D 450: π × 196724 ÷ 0.1 ÷ 1000 = 6180.27 m; weight
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RollcalcReason,
+    Table, NamedFormReason,
     testing::Values(
         ReasonCase{"ZeroStep", {"table", "--roll", "100:800:0", "--core", "76", "--thickness", "25"},
                     "--roll: the step of the range is zero"},
