@@ -34,7 +34,7 @@ struct UsageProblem {
   std::string reason;
 };
 
-// True when the arguments are for the named form (and not today's
+// True when the arguments are for the named form (and not the positional
 // TARGET TEXT1 TEXT2 TEXT3 form).
 bool IsNamedForm(std::span<const std::string_view> args);
 

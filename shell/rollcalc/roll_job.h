@@ -57,7 +57,7 @@ class RollJob {
 
   int target_ = 0;
   std::array<GivenQuantity, 3> given_{};
-  const arith::Unit* answer_unit_ = nullptr;  // nullptr: the base unit, as today
+  const arith::Unit* answer_unit_ = nullptr;  // nullptr: the base unit, the field text
   arith::FigureInputs figures_;
   bool with_figures_ = false;  // the wraps and the figures of the inputs given
   std::uint32_t rows_ = 1;
