@@ -58,11 +58,11 @@ int ListMaterials() {
 }
 
 // One record per row, in the chosen format, streamed.
-int WriteRecords(const RollJob& job, OutputFormat format) {
+int WriteRecords(const RollJob& job, OutputFormat format, bool table) {
   OutBuffer out(STDOUT_FILENO);
   RecordWriter records(out, format, job.columns());
   RowCells cells;
-  if (job.rows() == 1) {
+  if (!table) {
     // A single compute reports a fault as the positional form does.
     job.ComputeRow(0, cells);
     if (cells.status == RowStatus::kFault) return FaultExit(cells.views[job.target() - 1]);
@@ -116,7 +116,7 @@ int RunNamedCommand(std::span<const std::string_view> args) {
   if (auto* fault = std::get_if<JobFault>(&outcome)) return FaultExit(fault->text);
   const RollJob& job = std::get<RollJob>(outcome);
   if (!job.with_figures()) return WriteAnswer(job);
-  return WriteRecords(job, format);
+  return WriteRecords(job, format, o.table);
 }
 
 }  // namespace rollcalc

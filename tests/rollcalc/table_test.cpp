@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"table", "--roll", "318.23", "--core", "76", "--thickness", "25:25:5", "--unit", "yd"},
                   0,
                   "roll_mm\tcore_mm\tthickness_um\tlength_yd\twraps\n318.23\t76\t25\t3280.88\t4844.6\n", ""},
+        // A table of one row reports a fault in the row as any table does.
+        OutputCase{"OneFaultRow",
+                  {"table", "--roll", "318.23", "--core", "76", "--thickness", "0:0:1"},
+                  0,
+                  "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\n"
+                  "318.23\t76\t0\t0 による浮動小数点数除算.\t\n", ""},
         // A row that faults or has no solution keeps its place; the others
         // are computed as usual.
         OutputCase{"FaultAndNoSolutionRows",
