@@ -116,7 +116,8 @@ struct RollJobBuilder {
       return Usage("--density: '" + std::string(*text) +
                    "' is no number and no material; rollcalc --materials lists them");
     }
-    if (std::holds_alternative<NoNumber>(value)) return Fail(JobNoNumber{Option(name)});
+    // Not a field of the calculator, so no field message: wrong usage.
+    if (std::holds_alternative<NoNumber>(value)) return Usage(Option(name) + ": no number");
     if (auto* error = std::get_if<ValueError>(&value)) {
       return Usage(Option(name) + ": " + error->reason);
     }
