@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "arith/checked_steps.h"
 #include "arith/failures.h"
 #include "arith/fp_env.h"
 #include "arith/x87_steps.h"
@@ -20,59 +21,6 @@ long double FromBytes(const unsigned char (&bytes)[10]) {
   std::memcpy(&v, bytes, sizeof bytes);
   return v;
 }
-
-[[noreturn, gnu::cold, gnu::noinline]] void RaiseFault(unsigned short sw) {
-  ResetFloatingPoint();
-  if (sw & x87::kInvalid) throw EInvalidOp();
-  if (sw & x87::kZeroDivide) throw EZeroDivide();
-  throw EOverflow();
-}
-
-inline void Check(unsigned short sw) {
-  if (sw & x87::kFaults) [[unlikely]]
-    RaiseFault(sw);
-}
-
-// Each step with a status test right after it: the flags were clear before
-// the step, so a fault flag after it is this step's own.
-struct Checked {
-  template <class Step>
-  static auto Tested(Step step) {
-    unsigned short sw;
-    const auto r = step(sw);
-    Check(sw);
-    return r;
-  }
-  static long double Mul(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Mul(a, b, sw); });
-  }
-  static long double Add(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Add(a, b, sw); });
-  }
-  static long double Sub(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Sub(a, b, sw); });
-  }
-  static long double Div(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Div(a, b, sw); });
-  }
-  static long double Sqrt(long double a) {
-    return Tested([=](unsigned short& sw) { return x87::Sqrt(a, sw); });
-  }
-  static std::int32_t Round(long double h) {
-    return Tested([=](unsigned short& sw) { return x87::RoundToInt32(h, sw); });
-  }
-};
-
-// The same steps, the same instructions in the same order, with the sticky
-// flags left for one test at the end.
-struct Unchecked {
-  static long double Mul(long double a, long double b) { return x87::Mul(a, b); }
-  static long double Add(long double a, long double b) { return x87::Add(a, b); }
-  static long double Sub(long double a, long double b) { return x87::Sub(a, b); }
-  static long double Div(long double a, long double b) { return x87::Div(a, b); }
-  static long double Sqrt(long double a) { return x87::Sqrt(a); }
-  static std::int32_t Round(long double h) { return x87::RoundToInt32(h); }
-};
 
 // h is the target quantity in hundredths of its unit.
 template <class Step>
@@ -148,6 +96,13 @@ SolveOutcome Solve(int target, long double a, long double b, long double c) {
 }
 
 }  // namespace
+
+void RaiseFault(unsigned short sw) {
+  ResetFloatingPoint();
+  if (sw & x87::kInvalid) throw EInvalidOp();
+  if (sw & x87::kZeroDivide) throw EZeroDivide();
+  throw EOverflow();
+}
 
 const long double Pi14 = FromBytes(kPi14Bytes);
 

@@ -59,6 +59,13 @@ inline std::int32_t RoundToInt32(long double h, unsigned short& sw) {
   return n;
 }
 
+// As RoundToInt32, for the int64 range.
+inline std::int64_t RoundToInt64(long double x, unsigned short& sw) {
+  std::int64_t n;
+  asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(n), "=a"(sw) : "t"(x) : "st");
+  return n;
+}
+
 // Unchecked forms, for work that tests the sticky flags once at the end.
 inline long double Mul(long double a, long double b) {
   long double r;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/rollcalc/batch_writer.h"
 #include "shell/rollcalc/compute_request.h"
 #include "shell/rollcalc/exit_status.h"
 #include "shell/rollcalc/line_reader.h"
@@ -32,22 +33,24 @@ bool SplitFields(std::string_view line,
   }
 }
 
-void AnswerLine(std::string_view line, OutBuffer& out) {
+void AnswerLine(std::string_view line, BatchWriter& out) {
   std::array<std::string_view, kFieldCount> fields;
   if (!SplitFields(line, fields)) {
-    out.Append("ERROR\twrong field count\n");
+    out.Error("wrong field count");
     return;
   }
   std::optional<int> target = ParseTarget(fields[0]);
   if (!target) {
-    out.Append("ERROR\tbad target\n");
+    out.Error("bad target");
     return;
   }
   RequestOutcome outcome =
       ComputeRequest(*target, {fields[1], fields[2], fields[3]});
-  if (outcome.fault) out.Append("FAULT\t");
-  out.Append(outcome.text);
-  out.Append('\n');
+  if (outcome.fault) {
+    out.Fault(outcome.text);
+  } else {
+    out.Result(outcome.text);
+  }
 }
 
 void Report(const char* what, const char* why) {
@@ -56,20 +59,20 @@ void Report(const char* what, const char* why) {
 
 // Answers every line of `in` into `out` until the input ends or output
 // fails.
-void AnswerAll(LineReader& in, OutBuffer& out) {
+void AnswerAll(LineReader& in, const OutBuffer& out, BatchWriter& answers) {
   std::string_view line;
   for (LineStatus status; out.error() == 0 && (status = in.Next(line)) != LineStatus::kEnd;) {
     if (status == LineStatus::kTooLong) {
-      out.Append("ERROR\tline too long\n");
+      answers.Error("line too long");
     } else {
-      AnswerLine(line, out);
+      AnswerLine(line, answers);
     }
   }
 }
 
 }  // namespace
 
-int RunBatch(int in_fd, int out_fd) noexcept {
+int RunBatch(int in_fd, int out_fd, OutputFormat format) noexcept {
   // Whatever goes wrong, the answers computed so far are written out before
   // the failure is reported.
   std::optional<OutBuffer> out;
@@ -77,8 +80,10 @@ int RunBatch(int in_fd, int out_fd) noexcept {
   int read_error = 0;
   try {
     out.emplace(out_fd);
+    BatchWriter answers(*out, format);
     LineReader in(in_fd);
-    AnswerAll(in, *out);
+    AnswerAll(in, *out, answers);
+    answers.End();
     read_error = in.error();
   } catch (const std::bad_alloc&) {
     failure = "out of memory";

@@ -2,6 +2,8 @@
 // rollcalc --batch: one compute request per input line.
 #pragma once
 
+#include "shell/rollcalc/output_format.h"
+
 namespace rollcalc {
 
 // Reads lines TARGET<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3 from in_fd and writes one
@@ -10,7 +12,8 @@ namespace rollcalc {
 // understood, or ERROR<TAB>line too long for a line over
 // LineReader::kMaxLineBytes. Returns the exit status: 0, or 1 after a read
 // or write error or running out of memory (reported on stderr, after every
-// answer computed so far has been written).
-int RunBatch(int in_fd, int out_fd) noexcept;
+// answer computed so far has been written). Other formats than TSV: see
+// BatchWriter.
+int RunBatch(int in_fd, int out_fd, OutputFormat format = OutputFormat::kTsv) noexcept;
 
 }  // namespace rollcalc

@@ -11,6 +11,8 @@
 #include "shell/rollcalc/batch.h"
 #include "shell/rollcalc/compute_request.h"
 #include "shell/rollcalc/exit_status.h"
+#include "shell/rollcalc/named_command.h"
+#include "shell/rollcalc/named_options.h"
 #include "shell/rollcalc/target_name.h"
 #include "shell/rollcalc/usage.h"
 
@@ -61,6 +63,7 @@ int RunCommandLine(std::span<const std::string_view> args) {
   if (args.size() == 1 && args[0] == "--batch") {
     return RunBatch(STDIN_FILENO, STDOUT_FILENO);
   }
+  if (IsNamedForm(args)) return RunNamedCommand(args);
   if (args.size() != 4) return UsageError("expected TARGET and three texts");
   return ComputeOne(args);
 }

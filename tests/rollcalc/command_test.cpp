@@ -106,7 +106,10 @@ TEST(RollcalcHelp, WritesMicrometreSign) {
 
 // A result that cannot be written is an error, not a silent success.
 TEST(RollcalcOutput, FullDeviceIsAnIoError) {
-  for (const char* mode : {"1 76 25 3000", "--batch", "--help", "--version"}) {
+  for (const char* mode : {"1 76 25 3000", "--batch", "--help", "--version",
+                           "--core 76 --thickness 25 --length 3000",
+                           "table --roll 100:800:50 --core 76 --thickness 25", "--materials",
+                           "--batch --format json"}) {
     ProcessResult r = RunProcess(
         {"/bin/sh", "-c", std::string("exec \"$0\" ") + mode + " >/dev/full", ROLLCALC_PATH},
         "1\t76\t25\t3000\n", {"LC_ALL=C.UTF-8"});

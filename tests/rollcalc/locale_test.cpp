@@ -58,5 +58,48 @@ TEST_F(CommaLocale, BatchUsesTheComma) {
   EXPECT_EQ(r.out, "318,23\n3000,04\n");
 }
 
+// D 100: L = π (100² − 76²) ÷ (4 × 25.5 ÷ 1000) ÷ 1000 = 130.099 m, wraps
+// 24 × 1000 ÷ 51 = 470.59; D 200: 1054.097 m, 124 × 1000 ÷ 51 = 2431.37.
+TEST_F(CommaLocale, CsvQuotesTheCommaNumbers) {
+  ProcessResult r = Run({"table", "--roll", "100:200:100", "--core", "76", "--thickness", "25,5",
+                         "--format", "csv"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out,
+            "roll_mm,core_mm,thickness_um,length_m,wraps\r\n"
+            "100,76,\"25,5\",\"130,1\",\"470,6\"\r\n"
+            "200,76,\"25,5\",\"1054,1\",\"2431,4\"\r\n");
+}
+
+TEST_F(CommaLocale, MarkOptionForcesTheFullStop) {
+  ProcessResult r = Run({"table", "--mark", ".", "--roll", "100:200:100", "--core", "76",
+                         "--thickness", "25.5", "--format", "csv"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out,
+            "roll_mm,core_mm,thickness_um,length_m,wraps\r\n"
+            "100,76,25.5,130.1,470.6\r\n200,76,25.5,1054.1,2431.4\r\n");
+  EXPECT_EQ(Run({"--mark", ".", "--core", "76", "--thickness", "25", "--length", "3000", "--unit",
+                 "in"}).out,
+            "12.5287\n");
+}
+
+// JSON has the full stop whatever the mark of the input.
+TEST_F(CommaLocale, JsonAlwaysHasTheFullStop) {
+  ProcessResult r = Run({"table", "--roll", "100:200:100", "--core", "76", "--thickness", "25,5",
+                         "--format", "json"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out,
+            "[\n{\"roll_mm\": \"100\", \"core_mm\": \"76\", \"thickness_um\": \"25.5\", "
+            "\"length_m\": \"130.1\", \"wraps\": \"470.6\"},\n"
+            "{\"roll_mm\": \"200\", \"core_mm\": \"76\", \"thickness_um\": \"25.5\", "
+            "\"length_m\": \"1054.1\", \"wraps\": \"2431.4\"}\n]\n");
+  ProcessResult batch = Run({"--batch", "--format", "json"}, "4\t318,23\t76\t25\n");
+  EXPECT_EQ(batch.out, "[\n{\"status\": \"result\", \"text\": \"3000.04\"}\n]\n");
+}
+
+TEST_F(CommaLocale, AnswerInAUnitHasTheComma) {
+  EXPECT_EQ(Run({"--core", "76", "--thickness", "0,025mm", "--length", "3000", "--unit", "in"}).out,
+            "12,5287\n");
+}
+
 }  // namespace
 }  // namespace rollcalc_test

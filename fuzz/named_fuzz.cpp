@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// rollcalc's named form on any arguments: the input is the argument list,
+// one argument per line ('\n' between them). Properties: the options are
+// wrong usage or a job; a job's rows compute without any exception leaving
+// them, each row's answer is a number text in the row's own mark, the
+// field message or a fault box text; the unit is clean after every row;
+// and the records of every format can be written.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arith/decimal_text.h"
+#include "arith/field_compute.h"
+#include "arith/fp_env.h"
+#include "fuzz/fuzz_check.h"
+#include "shell/rollcalc/named_options.h"
+#include "shell/rollcalc/out_buffer.h"
+#include "shell/rollcalc/output_format.h"
+#include "shell/rollcalc/roll_job.h"
+
+namespace {
+
+int g_null_fd = -1;
+
+std::vector<std::string_view> SplitArgs(std::string_view input) {
+  std::vector<std::string_view> args;
+  while (args.size() < 32) {
+    const std::size_t cut = input.find('\n');
+    args.push_back(input.substr(0, cut));
+    if (cut == std::string_view::npos) break;
+    input.remove_prefix(cut + 1);
+  }
+  return args;
+}
+
+bool IsFaultText(std::string_view text) {
+  return text == "不正な浮動小数点数演算命令." || text == "0 による浮動小数点数除算." ||
+         text == "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.";
+}
+
+void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
+  FUZZ_CHECK(cells.count == job.columns().size());
+  const std::string_view answer = cells.views[job.target() - 1];
+  switch (cells.status) {
+    case rollcalc::RowStatus::kSolved:
+      // Read back under the mark it was written with.
+      FUZZ_CHECK(arith::TryParseDecimal(answer).has_value());
+      break;
+    case rollcalc::RowStatus::kNoSolution:
+      FUZZ_CHECK(answer == arith::kFieldMessage);
+      break;
+    case rollcalc::RowStatus::kFault:
+      FUZZ_CHECK(IsFaultText(answer));
+      break;
+  }
+  FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  arith::SetupFloatingPoint();
+  g_null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  arith::SetDecimalMark('.');
+  const std::vector<std::string_view> args =
+      SplitArgs(std::string_view(reinterpret_cast<const char*>(data), size));
+  auto parsed = rollcalc::ParseNamedOptions(args);
+  const auto* options = std::get_if<rollcalc::NamedOptions>(&parsed);
+  if (options == nullptr || options->batch || options->materials) return 0;
+  if (options->mark) arith::SetDecimalMark(*options->mark);
+  rollcalc::JobOutcome outcome = rollcalc::MakeRollJob(*options);
+  FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
+  const auto* job = std::get_if<rollcalc::RollJob>(&outcome);
+  if (job == nullptr) return 0;
+  FUZZ_CHECK(job->rows() >= 1 && job->rows() <= 1000000);
+
+  // The first rows, the last and one between, in every format.
+  rollcalc::OutBuffer out(g_null_fd, 4096);
+  for (rollcalc::OutputFormat format :
+       {rollcalc::OutputFormat::kTsv, rollcalc::OutputFormat::kCsv, rollcalc::OutputFormat::kJson}) {
+    rollcalc::RecordWriter records(out, format, job->columns());
+    records.Begin();
+    rollcalc::RowCells cells;
+    for (std::uint32_t i : {0u, 1u, job->rows() / 2, job->rows() - 1}) {
+      if (i >= job->rows()) continue;
+      job->ComputeRow(i, cells);
+      CheckRow(*job, cells);
+      records.Row({cells.views.data(), cells.count});
+    }
+    records.End();
+  }
+  out.Flush();
+  return 0;
+}
