@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include <limits>
 
@@ -94,6 +95,10 @@ TEST_F(LayoutTest, WindowIsFixedSilverAndTitled) {
   EXPECT_GT(form_->maximumSize().height(), 213);
   EXPECT_GE(form_->sizeIncrement().width(), 8192);
   EXPECT_GE(form_->sizeIncrement().height(), 8192);
+  // and the native window carries them, as window managers read them there
+  ASSERT_NE(form_->windowHandle(), nullptr);
+  EXPECT_EQ(form_->windowHandle()->baseSize(), QSize(312, 213));
+  EXPECT_EQ(form_->windowHandle()->sizeIncrement(), form_->sizeIncrement());
   EXPECT_EQ(form_->pos(), QPoint(207, 142));
   EXPECT_TRUE(form_->autoFillBackground());
   EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(192, 192, 192));
