@@ -5,16 +5,21 @@
 namespace {
 
 QFont WindowFace(int pixel_height, bool bold) {
-  QFont font;
-  // The design face first, then Japanese Gothic faces found on Linux.
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
+  QFont font = WindowFaceLike(QFont());
   font.setPixelSize(pixel_height);
   font.setBold(bold);
   return font;
 }
 
 }  // namespace
+
+QFont WindowFaceLike(const QFont& base) {
+  QFont font = base;
+  // The design face first, then Japanese Gothic faces found on Linux.
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
+  return font;
+}
 
 QFont FontFor(ControlKind kind) {
   switch (kind) {

@@ -11,5 +11,9 @@
 inline const QColor clSilver(192, 192, 192);
 inline const QColor clWhite(255, 255, 255);
 
+// `base` (its size and style) in the window's face: one face with both
+// Latin digits and Japanese, so that a mixed text is drawn in one face.
+QFont WindowFaceLike(const QFont& base);
+
 // The font of a control of the given kind (pictures have none).
 QFont FontFor(ControlKind kind);

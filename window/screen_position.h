@@ -9,8 +9,14 @@
 class QWidget;
 
 // The outer top-left corner (frame included) in screen pixels.
-QPoint ScreenPosition(const QWidget& window);
+QPoint ScreenPosition(QWidget& window);
 
-// Moves the window's outer top-left corner to a point in screen pixels
-// (to the nearest logical point where the ratio is not a whole number).
+// Moves the window's outer top-left corner to a point in screen pixels. Qt
+// can only reach the points of its logical grid (every second pixel at
+// scale 2); on X11 the native window is placed to the pixel.
 void MoveToScreenPosition(QWidget& window, QPoint screenPixels);
+
+// Just before the window is first mapped: places its native window at the
+// point that MoveToScreenPosition asked for, which Qt rounded to its grid
+// when it created the window.
+void KeepScreenPosition(QWidget& window);

@@ -148,11 +148,12 @@ TEdit& TForm1::Field(int k) const {
 // activation is the window's OnActivate.
 bool TForm1::event(QEvent* e) {
   // Qt hands a widget's base size and size increment to its native window
-  // only when they change, not when the window is created: hand them over
-  // before the window is mapped.
+  // only when they change, not when the window is created, and places it on
+  // its logical grid: hand both over before the window is mapped.
   if (e->type() == QEvent::Show && windowHandle() != nullptr) {
     windowHandle()->setBaseSize(baseSize());
     windowHandle()->setSizeIncrement(sizeIncrement());
+    KeepScreenPosition(*this);
   }
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;

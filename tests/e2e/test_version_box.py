@@ -1,5 +1,7 @@
 """The version box: opened by "Ver.", centred on the screen,
 closed by Esc, the window as before."""
+import os
+
 from calculator import WHITE
 from e2e_case import CalculatorTest, main
 from xsession import SCREEN
@@ -29,6 +31,14 @@ class VersionBox(CalculatorTest):
         # the keypad still types into the field clicked last
         calc.tap("5")
         self.assertEqual(calc.field_text(4), "30005")
+
+    def test_title_stays_when_the_executable_is_removed(self):
+        calc = self.launch()
+        os.remove(calc.exe)  # the system now names it "tavoline32 (deleted)"
+        calc.click("Button22")
+        box = calc.wait_box()  # titled exactly "tavoline32"
+        self.session.key("Escape")
+        self.session.wait_window_gone(box)
 
 
 if __name__ == "__main__":
