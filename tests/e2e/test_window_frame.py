@@ -125,22 +125,20 @@ class OpenboxFrames(CalculatorTest):
         rows = [row[start:end] for row in mask]
         return [row for row in rows if any(row)]
 
-    def assertCloseOnly(self, box):
-        actions = set(self.session.atoms(box, "_NET_WM_ALLOWED_ACTIONS"))
-        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
-        self.assertFalse(MAXIMISE & actions, "maximise offered")
-        if self.honours_motif_hints:
-            self.assertNotIn(MINIMISE, actions)
-        icon = self.session.query(["xprop", "-id", str(box), "_NET_WM_ICON"])
-        self.assertNotIn("32 x 32", icon, "the program's emblem on a box")
+    def look_at(self, box):
+        """What the window manager shows of a box: its caption bar, the
+        actions it offers and the icon it draws."""
+        s = self.session
+        return {"caption": self.caption_mask(s.screenshot(), box),
+                "actions": set(s.atoms(box, "_NET_WM_ALLOWED_ACTIONS")),
+                "icon": s.query(["xprop", "-id", str(box), "_NET_WM_ICON"])}
 
     def test_boxes_offer_close_only_and_show_the_caption_in_full(self):
         calc = self.launch()
         s = self.session
         calc.click("Button22")
         version = calc.wait_box()
-        self.assertCloseOnly(version)
-        version_caption = self.caption_mask(s.screenshot(), version)
+        boxes = {"version box": self.look_at(version)}
         s.key("Escape")
         s.wait_window_gone(version)
 
@@ -153,15 +151,20 @@ class OpenboxFrames(CalculatorTest):
         calc.click("Button4")  # divides by zero
         fault = calc.wait_box()
         self.assertFaultBox(fault)
-        self.assertCloseOnly(fault)
-        fault_caption = self.caption_mask(s.screenshot(), fault)
+        boxes["fault box"] = self.look_at(fault)
         s.key("Return")
         s.wait_window_gone(fault)
 
         word = self.reference_caption(calc, BOX_TITLE)
         self.assertGreater(len(word[0]), 30, "the reference caption's width")
-        self.assertTrue(self.contains(version_caption, word), "the version box's caption cut short")
-        self.assertTrue(self.contains(fault_caption, word), "the fault box's caption cut short")
+        for name, seen in boxes.items():
+            with self.subTest(name):
+                self.assertTrue(self.contains(seen["caption"], word), "caption cut short")
+                self.assertIn("_NET_WM_ACTION_CLOSE", seen["actions"])
+                self.assertFalse(MAXIMISE & seen["actions"], "maximise offered")
+                if self.honours_motif_hints:
+                    self.assertNotIn(MINIMISE, seen["actions"])
+                self.assertNotIn("32 x 32", seen["icon"], "the program's emblem on a box")
 
 
 class MetacityFrames(OpenboxFrames):
