@@ -27,8 +27,8 @@ class ShellHost : public FormHost {
   // own; a missing, unreadable or -1 value leaves that coordinate as designed.
   void RestorePosition(TForm1& form) override;
   // Writes the window's outer top-left corner in screen pixels, "left"
-  // first; a failed write
-  // throws arith::Exception and "top" is not attempted.
+  // first; a failed write throws arith::Exception and "top" is not
+  // attempted.
   void SavePosition(TForm1& form) override;
 
  private:

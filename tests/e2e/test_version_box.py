@@ -32,13 +32,17 @@ class VersionBox(CalculatorTest):
         calc.tap("5")
         self.assertEqual(calc.field_text(4), "30005")
 
-    def test_title_stays_when_the_executable_is_removed(self):
+    def test_title_and_settings_stay_when_the_executable_is_removed(self):
         calc = self.launch()
         os.remove(calc.exe)  # the system now names it "tavoline32 (deleted)"
         calc.click("Button22")
         box = calc.wait_box()  # titled exactly "tavoline32"
         self.session.key("Escape")
         self.session.wait_window_gone(box)
+        # the settings file stays where the executable was
+        calc.click("Button10")
+        self.assertExitsCleanly(calc)
+        self.assertTrue(os.path.exists(calc.ini))
 
 
 if __name__ == "__main__":
