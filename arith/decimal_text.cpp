@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "arith/exact_scaling.h"
 #include "arith/failures.h"
 #include "arith/powers_of_ten.h"
 #include "arith/x87_steps.h"
@@ -132,20 +133,21 @@ std::string FormatDecimal(long double value) {
   if (!(magnitude >= LDBL_MIN)) return "0";  // zero and denormals
 
   // N with 10^(N-1) <= |v| < 10^N. The estimate from the binary exponent
-  // is exact or one too small; the scaled value tells which.
+  // is exact or one too small; the scaled value tells which. The scaling is
+  // exact and rounds once.
   int binary_exponent;
   std::frexp(magnitude, &binary_exponent);
   int N = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398119521L)) + 1;
-  constexpr std::int64_t k1e17 = 100000000000000000;
-  long double scaled = ScaleByPowerOfTen(magnitude, 18 - N);
-  if (scaled >= 1e18L) scaled = ScaleByPowerOfTen(magnitude, 18 - ++N);
-  std::int64_t digits18 = x87::RoundToInt64(scaled);
-  // Just below a power of ten the rounded scalings may fall a unit short;
-  // 10^17 gives the same fifteen digits.
-  if (digits18 < k1e17) digits18 = k1e17;
+  constexpr std::uint64_t k1e18 = 1000000000000000000;
+  std::uint64_t digits18 = RoundedScaledMagnitude(magnitude, 18 - N);
+  if (digits18 >= k1e18) {
+    // The estimate was one too small (or the value rounds up to 10^N, where
+    // one digit less gives the same text).
+    digits18 = RoundedScaledMagnitude(magnitude, 18 - ++N);
+  }
 
   // Cut to 15 digits, rounding half up on the 16th.
-  std::int64_t digits15 = digits18 / 1000 + (digits18 % 1000 >= 500 ? 1 : 0);
+  std::uint64_t digits15 = digits18 / 1000 + (digits18 % 1000 >= 500 ? 1 : 0);
   if (digits15 == 1000000000000000) {
     digits15 = 100000000000000;
     ++N;

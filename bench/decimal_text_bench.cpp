@@ -67,6 +67,21 @@ void BM_FormatDecimal(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatDecimal)->DenseRange(0, kValueCount - 1);
 
+// Values beyond the solver's: these take the wide integer scaling.
+const long double kGeneralValues[] = {1.0L / 3, 1.5e20L, 1e-300L, 1e4000L};
+constexpr int kGeneralCount = sizeof kGeneralValues / sizeof kGeneralValues[0];
+
+void BM_FormatDecimalGeneral(benchmark::State& state) {
+  long double v = kGeneralValues[state.range(0)];
+  state.SetLabel(arith::FormatDecimal(v));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(v);
+    std::string text = arith::FormatDecimal(v);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_FormatDecimalGeneral)->DenseRange(0, kGeneralCount - 1);
+
 void BM_Snprintf(benchmark::State& state) {
   long double v = SolverValue(static_cast<int>(state.range(0)));
   char buffer[64];

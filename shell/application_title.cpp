@@ -3,6 +3,8 @@
 
 #include "shell/settings/settings_path.h"
 
+#include <optional>
+
 namespace shell {
 namespace {
 
@@ -31,9 +33,20 @@ QString TitleFromPath(std::string_view path) {
   return text.left(firstLength) + text.mid(firstLength).toLower();
 }
 
-const QString& ApplicationTitle() {
-  static const QString title = TitleFromPath(ExecutablePath());
+namespace {
+
+std::optional<QString>& DerivedTitle() {
+  static std::optional<QString> title;
   return title;
+}
+
+}  // namespace
+
+void DeriveApplicationTitle() { DerivedTitle() = TitleFromPath(ExecutablePath()); }
+
+const QString& ApplicationTitle() {
+  if (!DerivedTitle()) DeriveApplicationTitle();
+  return *DerivedTitle();
 }
 
 }  // namespace shell

@@ -14,7 +14,13 @@ namespace shell {
 // lower case. Only the first 255 bytes of the path count.
 QString TitleFromPath(std::string_view path);
 
-// The running program's title, worked out once from its executable path.
+// Works out the running program's title from its executable path. The
+// program calls it once, as it creates the application object, so that an
+// executable replaced or removed later leaves the title as it was.
+void DeriveApplicationTitle();
+
+// The title that DeriveApplicationTitle worked out (derived at the first
+// call when it has not run).
 const QString& ApplicationTitle();
 
 }  // namespace shell

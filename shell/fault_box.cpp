@@ -4,8 +4,10 @@
 #include "arith/failures.h"
 #include "shell/application_title.h"
 #include "shell/fault_text.h"
+#include "window/form_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
@@ -56,6 +58,9 @@ void ReportFault(QWidget* /*sender*/, std::exception_ptr failure) noexcept {
                     QString::fromStdString(FaultText(FailureMessage(failure))),
                     QMessageBox::Ok);
     box.setObjectName("FaultBox");
+    // The message font may lack Japanese, which would then come from another
+    // face than the digits and Latin letters.
+    box.setFont(WindowFaceLike(QApplication::font("QMessageBox")));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     UsePlainButtons(box);

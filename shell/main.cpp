@@ -2,16 +2,18 @@
 // tavoline32: the calculator window program. Reads no command line.
 #include "arith/decimal_text.h"
 #include "arith/fp_env.h"
+#include "shell/application_start.h"
+#include "shell/application_title.h"
 #include "shell/fatal_error.h"
 #include "shell/platform_choice.h"
 #include "shell/qt_translation.h"
 #include "shell/session_bus_choice.h"
+#include "shell/session_end.h"
 #include "shell/shell_host.h"
-#include "window/emblem.h"
+#include "shell/taskbar_entry.h"
 #include "window/tform1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <iostream>
 #include <memory>
@@ -20,15 +22,17 @@ namespace {
 
 // The main sequence: create the window, show it, run the message loop.
 int RunCalculator() {
+  const shell::SessionEnd sessionEnd;
   shell::ShellHost host;
   const auto form = std::make_unique<TForm1>(host);
+  shell::SetTaskbarText(*form, shell::ApplicationTitle());
   form->show();
   return QApplication::exec();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int /*argc*/, char** argv) {
   arith::SetupFloatingPoint();
   arith::ReadDecimalMarkFromLocale();
   shell::ChooseQtPlatform();
@@ -36,14 +40,13 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<QApplication> app;
   try {
-    app = std::make_unique<QApplication>(argc, argv);
+    app = shell::CreateApplication(argv[0] != nullptr ? argv[0] : "tavoline32");
   } catch (...) {
     std::cerr << "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: " << shell::FatalText(std::current_exception()) << '\n';
     return 1;
   }
   QGuiApplication::setDesktopFileName("tavoline32");
   shell::InstallQtJapanese();
-  QApplication::setWindowIcon(QIcon(EmblemPixmap()));
 
   try {
     return RunCalculator();

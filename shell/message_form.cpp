@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
@@ -24,15 +26,30 @@ QSize TextSize(const QFont& font, const QString& text, int screenWidth) {
 
 // The frame that the window manager puts round the program's windows, as
 // seen on one that is already on the screen; none when there is none yet.
+// The bottom edge is taken as thin as the sides: a resizable window may
+// have a resize handle there, which a fixed-size box does not get.
 QMargins FrameOfShownWindows(const QWidget& except) {
   for (const QWidget* window : QApplication::topLevelWidgets()) {
     if (window == &except || !window->isVisible()) continue;
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const int side = inner.left() - outer.left();
+    return {side, inner.top() - outer.top(), outer.right() - inner.right(), side};
   }
   return {};
+}
+
+// The client width that leaves the caption bar room for the whole caption
+// beside an icon and three buttons, which some window managers draw on any
+// window: the caption in bold, and six squares as high as the caption bar
+// of the program's other windows for the icon, the buttons and their gaps.
+int CaptionRoom(const QWidget& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int caption = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+  const int bar = FrameOfShownWindows(box).top();
+  const int button = bar > 0 ? bar : 2 * QFontMetrics(bold).height();
+  return caption + 6 * button + 2 * QFontMetrics(bold).averageCharWidth();
 }
 
 // Places the whole box, frame and caption bar included, in the middle of its
@@ -74,6 +91,10 @@ TMessageForm::TMessageForm(const QString& text)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(message);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
+  // A wider label keeps its text at the left.
+  const QMargins margins = layout->contentsMargins();
+  message->setFixedWidth(
+      std::max(message->width(), CaptionRoom(*this) - margins.left() - margins.right()));
   ok->setFocus();
   CentreOnScreen(*this);
 }

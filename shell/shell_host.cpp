@@ -6,6 +6,7 @@
 #include "shell/settings/ini_file.h"
 #include "shell/settings/settings_location.h"
 #include "shell/settings/settings_path.h"
+#include "window/screen_position.h"
 #include "window/tform1.h"
 
 namespace shell {
@@ -16,9 +17,13 @@ constexpr std::int32_t kNotSaved = -1;
 
 }  // namespace
 
-ShellHost::ShellHost(std::string executablePath) : executablePath_(std::move(executablePath)) {}
+ShellHost::ShellHost(ExecutablePathProvider executablePath)
+    : executablePath_(std::move(executablePath)) {}
 
-ShellHost::ShellHost() : ShellHost(ExecutablePath()) {}
+ShellHost::ShellHost(std::string executablePath)
+    : ShellHost([path = std::move(executablePath)] { return path; }) {}
+
+ShellHost::ShellHost() : ShellHost(&ExecutablePath) {}
 
 void ShellHost::ShowNotice(const std::string& text) { shell::ShowNotice(text); }
 
@@ -27,16 +32,17 @@ void ShellHost::ReportFault(QWidget* sender, std::exception_ptr failure) noexcep
 }
 
 void ShellHost::RestorePosition(TForm1& form) {
-  const TIniFile ini(SettingsFilePath(executablePath_));
+  const TIniFile ini(SettingsFilePath(executablePath_()));
   const std::int32_t left = ini.ReadInteger(kSection, "left", kNotSaved);
-  if (left != kNotSaved) form.move(left, form.pos().y());
+  if (left != kNotSaved) MoveToScreenPosition(form, {left, ScreenPosition(form).y()});
   const std::int32_t top = ini.ReadInteger(kSection, "top", kNotSaved);
-  if (top != kNotSaved) form.move(form.pos().x(), top);
+  if (top != kNotSaved) MoveToScreenPosition(form, {ScreenPosition(form).x(), top});
 }
 
 void ShellHost::SavePosition(TForm1& form) {
-  TIniFile ini(SettingsFilePathForSave(executablePath_));
-  ini.WriteIntegers(kSection, {{"left", form.pos().x()}, {"top", form.pos().y()}});
+  TIniFile ini(SettingsFilePathForSave(executablePath_()));
+  const QPoint corner = ScreenPosition(form);
+  ini.WriteIntegers(kSection, {{"left", corner.x()}, {"top", corner.y()}});
 }
 
 }  // namespace shell

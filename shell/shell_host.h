@@ -6,29 +6,36 @@
 
 #include "window/form_host.h"
 
+#include <functional>
 #include <string>
 
 namespace shell {
 
 class ShellHost : public FormHost {
  public:
-  // `executablePath` decides where the settings file lies; the settings
-  // path is worked out from it afresh at each restore and save.
+  // Tells where the executable lies now; the settings path is worked out
+  // from it afresh at each restore and save, so a program folder renamed
+  // while the window is open is followed.
+  using ExecutablePathProvider = std::function<std::string()>;
+  explicit ShellHost(ExecutablePathProvider executablePath);
+  // An executable that never moves.
   explicit ShellHost(std::string executablePath);
+  // The running executable, asked of the system in each handler.
   ShellHost();
 
   void ShowNotice(const std::string& text) override;
   void ReportFault(QWidget* sender, std::exception_ptr failure) noexcept override;
-  // Applies "left" and "top" of section "form" each on its own; a missing,
-  // unreadable or -1 value leaves that coordinate as designed.
+  // Applies "left" and "top" of section "form" (screen pixels) each on its
+  // own; a missing, unreadable or -1 value leaves that coordinate as designed.
   void RestorePosition(TForm1& form) override;
-  // Writes the window's outer top-left corner, "left" and "top" in one
-  // replacement of the file, so that the file always holds one window's
-  // position; a failed write throws arith::Exception and changes neither.
+  // Writes the window's outer top-left corner in screen pixels, "left" and
+  // "top" in one replacement of the file, so that the file always holds one
+  // window's position; a failed write throws arith::Exception and changes
+  // neither.
   void SavePosition(TForm1& form) override;
 
  private:
-  std::string executablePath_;
+  ExecutablePathProvider executablePath_;
 };
 
 }  // namespace shell

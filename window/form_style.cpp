@@ -8,10 +8,7 @@
 namespace {
 
 QFont WindowFace(int pixel_height, bool bold) {
-  QFont font;
-  // The design face first, then Japanese Gothic faces found on Linux.
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
+  QFont font = WindowFaceLike(QFont());
   font.setPixelSize(pixel_height);
   font.setBold(bold);
   return font;
@@ -42,6 +39,14 @@ QPalette FormPalette() {
   p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
   p.setColor(QPalette::Disabled, QPalette::Text, grey);
   return p;
+}
+
+QFont WindowFaceLike(const QFont& base) {
+  QFont font = base;
+  // The design face first, then Japanese Gothic faces found on Linux.
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
+  return font;
 }
 
 QFont FontFor(ControlKind kind) {

@@ -19,5 +19,9 @@ inline const QColor clWhite(255, 255, 255);
 // take it from the window.
 QPalette FormPalette();
 
+// `base` (its size and style) in the window's face: one face with both
+// Latin digits and Japanese, so that a mixed text is drawn in one face.
+QFont WindowFaceLike(const QFont& base);
+
 // The font of a control of the given kind (pictures have none).
 QFont FontFor(ControlKind kind);

@@ -9,6 +9,7 @@
 #include "window/form_style.h"
 #include "window/guard.h"
 #include "window/push_button.h"
+#include "window/screen_position.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,10 +18,19 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QWindow>
 
 #include <array>
 #include <map>
 #include <optional>
+
+namespace {
+
+// Wider than any screen, at any scale: no resize of the frame can take one
+// step.
+constexpr int kNoResizeStep = 10000;
+
+}  // namespace
 
 TForm1* Form1 = nullptr;
 std::int32_t fieldno = 0;
@@ -35,8 +45,8 @@ TForm1::TForm1(FormHost& host, QWidget* parent) : QWidget(parent), host_(host) {
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8(kFormCaption));
   setWindowIcon(QIcon(EmblemPixmap()));
-  setFixedSize(kClientWidth, kClientHeight);
-  move(kDesignedLeft, kDesignedTop);
+  KeepDesignedSize();
+  MoveToScreenPosition(*this, {kDesignedLeft, kDesignedTop});
   setPalette(FormPalette());
   setAutoFillBackground(true);
 
@@ -44,6 +54,18 @@ TForm1::TForm1(FormHost& host, QWidget* parent) : QWidget(parent), host_(host) {
   Edit1->setFocus();  // the caret goes into Edit1 when the window first shows
 
   RunGuarded(host_, this, [this] { FormCreate(this); });
+}
+
+// A fixed size (minimum equal to maximum) would make window managers drop
+// maximise. The designed size as minimum and base, with a resize step wider
+// than any screen, keeps every drag and resize request at the designed size
+// while maximise still fills the work area.
+void TForm1::KeepDesignedSize() {
+  const QSize designed(kClientWidth, kClientHeight);
+  setMinimumSize(designed);
+  setBaseSize(designed);
+  setSizeIncrement(kNoResizeStep, kNoResizeStep);
+  resize(designed);
 }
 
 TForm1::~TForm1() {
@@ -121,6 +143,14 @@ TEdit& TForm1::Field(int k) const {
 // The shell activates the window again whenever a box closes; only the first
 // activation is the window's OnActivate.
 bool TForm1::event(QEvent* e) {
+  // Qt hands a widget's base size and size increment to its native window
+  // only when they change, not when the window is created, and places it on
+  // its logical grid: hand both over before the window is mapped.
+  if (e->type() == QEvent::Show && windowHandle() != nullptr) {
+    windowHandle()->setBaseSize(baseSize());
+    windowHandle()->setSizeIncrement(sizeIncrement());
+    KeepScreenPosition(*this);
+  }
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     RunGuarded(host_, this, [this] { FormActivate(this); });

@@ -92,6 +92,7 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void KeepDesignedSize();
   void BuildControls();
   QWidget* CreateControl(const ControlLayout& c);
   TEdit& Field(int k) const;

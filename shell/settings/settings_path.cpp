@@ -13,9 +13,17 @@ std::string ExecutablePath() {
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (n < 0) return {};
     // A result that fills the buffer may have been cut: try a larger one.
-    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
+    if (static_cast<std::size_t>(n) < buffer.size()) return ExecutablePlace(std::string(buffer.data(), n));
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::string ExecutablePlace(std::string reported) {
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (reported.ends_with(kDeleted) && access(reported.c_str(), F_OK) != 0) {
+    reported.resize(reported.size() - kDeleted.size());
+  }
+  return reported;
 }
 
 std::string SettingsPath(std::string_view executablePath) {

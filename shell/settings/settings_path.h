@@ -13,6 +13,12 @@ namespace shell {
 // working folder).
 std::string ExecutablePath();
 
+// The executable's place from what the system reports: a running program
+// whose file was removed or replaced (a package upgrade) is reported with
+// " (deleted)" appended, which is taken off unless a file of that very name
+// exists.
+std::string ExecutablePlace(std::string reported);
+
 // `executablePath` with the last extension of its file name replaced by
 // ".ini", or ".ini" appended when the file name has none. Only "/" separates
 // folders, so a "." in a folder name is never taken for the extension.

@@ -53,10 +53,12 @@ class Calculator:
         self.window = None
         self.focus = None  # the control that has the keyboard focus, as the test moved it
 
-    def start(self):
+    def start(self, args=(), **env):
+        """Starts the program with extra command-line arguments and
+        environment variables, and waits until its window is active."""
         self.log = open(os.path.join(self.folder, "output.log"), "wb")
-        self.process = self.session.spawn([self.exe], cwd=self.session.tmp, stdout=self.log,
-                                          stderr=subprocess.STDOUT)
+        self.process = self.session.spawn([self.exe, *args], cwd=self.session.tmp, stdout=self.log,
+                                          stderr=subprocess.STDOUT, env={**self.session.env, **env})
         self.window = self.session.wait_window(TITLE_RE)
         wait_until("the calculator to be active", lambda: self.session.active_window() == self.window)
         self.focus = "Edit1"

@@ -5,22 +5,23 @@ import sys
 import unittest
 
 from calculator import Calculator
-from xsession import XSession
+from xsession import OPENBOX, XSession
 
 
 class CalculatorTest(unittest.TestCase):
     exe = None
+    window_manager = OPENBOX
 
     @classmethod
     def setUpClass(cls):
-        cls.session = XSession()
+        cls.session = XSession(cls.window_manager)
         cls.addClassCleanup(cls.session.stop)
         cls.session.start()
 
-    def launch(self, folder=None):
+    def launch(self, folder=None, args=(), **env):
         calc = Calculator(self.session, self.exe, folder)
         self.addCleanup(calc.stop)
-        return calc.start()
+        return calc.start(args, **env)
 
     def assertFaultBox(self, box):
         """The fault box carries the stop icon, a red disc; a user can tell it

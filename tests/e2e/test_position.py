@@ -3,6 +3,7 @@
 the next start opens there. A read-only settings file is reported and the
 program still ends."""
 import os
+import shutil
 import stat
 
 from calculator import DESIGNED_POSITION
@@ -68,6 +69,35 @@ class PositionMemory(CalculatorTest):
         s.key("Return")
         self.assertExitsCleanly(again)
         self.assertEqual(again.settings(), before)
+
+    def test_screen_pixels_at_any_scale(self):
+        # the window's contents are scaled, its place is not
+        calc = self.launch(QT_SCALE_FACTOR="2")
+        s = self.session
+        self.assertEqual(s.outer_position(calc.window), DESIGNED_POSITION)
+        self.move(calc, 301, 51)  # odd: between the points of the logical grid
+        self.close_with_alt_f4(calc)  # the layout's coordinates are scaled
+        self.assertExitsCleanly(calc)
+        self.assertEqual(calc.settings(), settings_text(301, 51))
+        for scale in ("2", "1"):
+            with self.subTest(scale=scale):
+                again = self.launch(calc.folder, QT_SCALE_FACTOR=scale)
+                self.assertEqual(s.outer_position(again.window), (301, 51))
+                self.close_with_alt_f4(again)
+                self.assertExitsCleanly(again)
+
+    def test_follows_a_program_folder_renamed_while_running(self):
+        calc = self.launch()
+        moved = calc.folder + "-moved"
+        os.rename(calc.folder, moved)
+        os.mkdir(calc.folder)  # a new folder at the old name
+        self.addCleanup(shutil.rmtree, moved, ignore_errors=True)
+        self.move(calc, 333, 44)
+        self.close_with_exit_button(calc)
+        self.assertEqual(calc.wait_exit(timeout=10.0), 0)  # its output log moved away too
+        self.assertFalse(os.path.exists(calc.ini), "written into the new folder at the old name")
+        with open(os.path.join(moved, "tavoline32.ini"), "rb") as f:
+            self.assertEqual(f.read(), settings_text(333, 44))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The version box: opened by "Ver.", centred on the screen,
 closed by Esc, the window as before."""
+import os
+
 from calculator import WHITE
 from e2e_case import CalculatorTest, main
 from xsession import SCREEN
@@ -30,6 +32,18 @@ class VersionBox(CalculatorTest):
         # the keypad still types into the field clicked last
         calc.tap("5")
         self.assertEqual(calc.field_text(4), "30005")
+
+    def test_title_and_settings_stay_when_the_executable_is_removed(self):
+        calc = self.launch()
+        os.remove(calc.exe)  # the system now names it "tavoline32 (deleted)"
+        calc.click("Button22")
+        box = calc.wait_box()  # titled exactly "tavoline32"
+        self.session.key("Escape")
+        self.session.wait_window_gone(box)
+        # the settings file stays where the executable was
+        calc.click("Button10")
+        self.assertExitsCleanly(calc)
+        self.assertTrue(os.path.exists(calc.ini))
 
 
 if __name__ == "__main__":

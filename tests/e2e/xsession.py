@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 import time
 
-TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xclip", "xwd", "convert")
+TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "xclip", "xwd", "convert", "wmctrl")
 SCREEN = (1280, 1024)
 
 _PR_SET_PDEATHSIG = 1
@@ -48,8 +48,13 @@ def missing_tools():
     return [t for t in TOOLS if shutil.which(t) is None]
 
 
+OPENBOX = ("openbox", "--sm-disable")
+METACITY = ("metacity", "--replace")
+
+
 class XSession:
-    def __init__(self):
+    def __init__(self, window_manager=OPENBOX):
+        self.window_manager = window_manager
         self.tmp = tempfile.mkdtemp(prefix="tavoline-e2e-")
         self._children = []
         self.display = None
@@ -87,21 +92,22 @@ class XSession:
             pass
 
     def start(self):
-        missing = missing_tools()
+        missing = missing_tools() + [t for t in self.window_manager[:1] if shutil.which(t) is None]
         if missing:
             raise RuntimeError("missing X tools: " + " ".join(missing) + " (scripts/install-deps test)")
         self._start_server()
         self.env = self._client_env()
-        wm_log = os.path.join(self.tmp, "openbox.log")
+        name = self.window_manager[0]
+        wm_log = os.path.join(self.tmp, name + ".log")
         with open(wm_log, "wb") as log:
-            wm = self.spawn(["openbox", "--sm-disable"], stdout=log, stderr=subprocess.STDOUT)
+            wm = self.spawn(list(self.window_manager), stdout=log, stderr=subprocess.STDOUT)
         try:
             wait_until("window manager", lambda: wm.poll() is not None or "window id" in self.query(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), timeout=30.0)
         finally:
             if wm.poll() is not None:
                 with open(wm_log, errors="replace") as log:
-                    raise RuntimeError(f"openbox ended ({wm.returncode}) on {self.display}: {log.read()}")
+                    raise RuntimeError(f"{name} ended ({wm.returncode}) on {self.display}: {log.read()}")
         return self
 
     def _start_server(self, attempts=8):
@@ -199,6 +205,28 @@ class XSession:
         x, y, _, _ = self.client_geometry(window)
         left, _, top, _ = wait_until("frame extents", lambda: self.frame_extents(window))
         return x - left, y - top
+
+    def atoms(self, window, prop):
+        """The atom names of an ATOM list property, e.g. _NET_WM_ALLOWED_ACTIONS."""
+        out = self.query(["xprop", "-id", str(window), prop])
+        return [a.strip() for a in out.split("=", 1)[1].split(",")] if "=" in out else []
+
+    def text_property(self, window, prop):
+        """A text property's value, or None when it is not set."""
+        out = self.query(["xprop", "-id", str(window), prop])
+        if "=" not in out:
+            return None
+        return out.split("=", 1)[1].strip().strip('"')
+
+    def maximise(self, window, on=True):
+        self.run(["wmctrl", "-i", "-r", str(window), "-b",
+                  ("add" if on else "remove") + ",maximized_vert,maximized_horz"], timeout=10.0)
+
+    def drag(self, x0, y0, x1, y1):
+        """Presses the left button at one screen point and lets go at another."""
+        self.xdotool("mousemove", str(x0), str(y0), "mousedown", "1", "sleep", "0.2",
+                     "mousemove", str((x0 + x1) // 2), str((y0 + y1) // 2), "sleep", "0.1",
+                     "mousemove", str(x1), str(y1), "sleep", "0.2", "mouseup", "1")
 
     def wm_class(self, window):
         out = self.query(["xprop", "-id", str(window), "WM_CLASS"])

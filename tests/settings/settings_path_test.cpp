@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -33,6 +35,18 @@ TEST(ExecutablePathTest, IsTheAbsolutePathOfThisTest) {
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), '/');
   EXPECT_TRUE(path.ends_with("/settings_test")) << path;
+}
+
+TEST(ExecutablePlaceTest, TakesOffTheMarkOfARemovedFile) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "executable-place-test";
+  std::filesystem::create_directories(folder);
+  const std::string removed = (folder / "tavoline32").string();
+  const std::string named = (folder / "odd (deleted)").string();
+  std::ofstream(named) << "";
+  EXPECT_EQ(shell::ExecutablePlace(removed + " (deleted)"), removed);
+  EXPECT_EQ(shell::ExecutablePlace(named), named) << "a file of that very name";
+  EXPECT_EQ(shell::ExecutablePlace(removed), removed);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

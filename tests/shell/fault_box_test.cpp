@@ -7,6 +7,8 @@
 #include "shell/fatal_error.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QRawFont>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -51,6 +53,29 @@ TEST(ReportFault, ShowsADivisionByZeroWithItsFullStop) {
   EXPECT_EQ(shown->icon, QMessageBox::Critical);
   EXPECT_EQ(shown->buttons, QMessageBox::Ok);
   EXPECT_EQ(QString(shown->okText).remove('&'), "OK");
+}
+
+// Digits and Japanese from one face: the face that draws the text has
+// glyphs for every character of it, so no character falls back elsewhere.
+TEST(ReportFault, DrawsTheWholeMessageInOneFace) {
+  QFont font;
+  QString text;
+  ModalProbe probe([&](QWidget& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    font = label->font();
+    text = label->text();
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  shell::ReportFault(nullptr, std::make_exception_ptr(arith::EZeroDivide()));
+  ASSERT_TRUE(probe.Seen());
+  const QRawFont face = QRawFont::fromFont(font);
+  ASSERT_TRUE(face.isValid());
+  for (const QChar c : text) {
+    if (c == u' ') continue;
+    EXPECT_TRUE(face.supportsCharacter(c))
+        << face.familyName().toStdString() << " lacks U+" << std::hex << int{c.unicode()};
+  }
 }
 
 struct MessageCase {

@@ -96,6 +96,33 @@ TEST_F(ShellHostTest, SavesTheOuterPositionLeftThenTop) {
   EXPECT_EQ(TForm1(nextRun).pos(), QPoint(-5, 20));
 }
 
+// The path is asked for in each handler: a program folder renamed while the
+// window is open, with a new folder made at the old name, gets the position
+// in the renamed folder, where the executable now is.
+TEST_F(ShellHostTest, FollowsTheExecutableToItsNewFolder) {
+  const fs::path renamed = folder_.string() + "-renamed";
+  std::string executable = ExecutablePath();
+  int asked = 0;
+  shell::ShellHost host([&] {
+    ++asked;
+    return executable;
+  });
+  WriteSettings("[form]\r\nleft=10\r\ntop=20\r\n");
+  TForm1 form(host);
+  EXPECT_EQ(asked, 1);
+
+  fs::rename(folder_, renamed);
+  fs::create_directory(folder_);
+  executable = (renamed / "tavoline32").string();
+  form.move(300, 50);
+  host.SavePosition(form);
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(fs::exists(SettingsFile())) << "written into the folder made at the old name";
+  std::ifstream in(renamed / "tavoline32.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[form]\r\nleft=300\r\ntop=50\r\n");
+  fs::remove_all(renamed);
+}
+
 TEST_F(ShellHostTest, ReportsASettingsFileThatCannotBeWritten) {
   fs::create_directory(SettingsFile());  // unwritable as a file, even for root
   shell::ShellHost host(ExecutablePath());

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include <limits>
 
@@ -87,10 +88,18 @@ TEST_F(LayoutTest, WindowIsFixedSilverAndTitled) {
   EXPECT_EQ(Form1, form_.get());
   EXPECT_EQ(form_->windowTitle().toStdString(), "Tavoline32 3.10");
   EXPECT_EQ(form_->size(), QSize(312, 213));
+  // Not fixed (window managers would drop maximise), but no drag of the
+  // frame can take a step of the size increment.
   EXPECT_EQ(form_->minimumSize(), QSize(312, 213));
-  EXPECT_EQ(form_->maximumSize(), QSize(312, 213));
-  form_->resize(400, 300);
-  EXPECT_EQ(form_->size(), QSize(312, 213));
+  EXPECT_EQ(form_->baseSize(), QSize(312, 213));
+  EXPECT_GT(form_->maximumSize().width(), 312);
+  EXPECT_GT(form_->maximumSize().height(), 213);
+  EXPECT_GE(form_->sizeIncrement().width(), 8192);
+  EXPECT_GE(form_->sizeIncrement().height(), 8192);
+  // and the native window carries them, as window managers read them there
+  ASSERT_NE(form_->windowHandle(), nullptr);
+  EXPECT_EQ(form_->windowHandle()->baseSize(), QSize(312, 213));
+  EXPECT_EQ(form_->windowHandle()->sizeIncrement(), form_->sizeIncrement());
   EXPECT_EQ(form_->pos(), QPoint(207, 142));
   EXPECT_TRUE(form_->autoFillBackground());
   EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(192, 192, 192));
