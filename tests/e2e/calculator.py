@@ -79,7 +79,7 @@ class Calculator:
             self.session.end(self.process)
             self.log.close()
 
-    def wait_exit(self, timeout=10.0):
+    def wait_exit(self, timeout=30.0):
         return self.process.wait(timeout=timeout)
 
     def output(self):

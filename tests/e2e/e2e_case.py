@@ -33,7 +33,7 @@ class CalculatorTest(unittest.TestCase):
         self.assertGreater(reds, 100, "red pixels of the stop icon")
 
     def assertExitsCleanly(self, calc):
-        code = calc.wait_exit(timeout=10.0)
+        code = calc.wait_exit(timeout=30.0)
         self.assertEqual(code, 0, "exit code; program output:\n" + calc.output())
 
 

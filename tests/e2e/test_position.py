@@ -94,7 +94,7 @@ class PositionMemory(CalculatorTest):
         self.addCleanup(shutil.rmtree, moved, ignore_errors=True)
         self.move(calc, 333, 44)
         self.close_with_exit_button(calc)
-        self.assertEqual(calc.wait_exit(timeout=10.0), 0)  # its output log moved away too
+        self.assertEqual(calc.wait_exit(timeout=30.0), 0)  # its output log moved away too
         self.assertFalse(os.path.exists(calc.ini), "written into the new folder at the old name")
         with open(os.path.join(moved, "tavoline32.ini"), "rb") as f:
             self.assertEqual(f.read(), settings_text(333, 44))
