@@ -49,7 +49,7 @@ void UsePlainButtons(QMessageBox& box) {
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
-void ReportFault(QWidget* /*sender*/, std::exception_ptr failure) noexcept {
+void ReportFault(std::exception_ptr failure) noexcept {
   try {
     CancelMouseMode();
     if (!failure || IsAbort(failure)) return;

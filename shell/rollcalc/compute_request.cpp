@@ -3,7 +3,6 @@
 
 #include "arith/failures.h"
 #include "arith/field_compute.h"
-#include "arith/fp_env.h"
 #include "shell/fault_text.h"
 
 namespace rollcalc {
@@ -15,7 +14,6 @@ RequestOutcome ComputeRequest(int target,
     if (text) return {false, std::move(*text)};
     return {false, std::string(arith::kFieldMessage)};
   } catch (const arith::Exception& failure) {
-    arith::ResetFloatingPoint();
     return {true, shell::FaultText(failure.Message())};
   }
 }

@@ -3,7 +3,6 @@
 
 #include "arith/decimal_text.h"
 #include "arith/failures.h"
-#include "arith/fp_env.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
 #include "shell/fault_text.h"
@@ -150,7 +149,6 @@ struct RollJobBuilder {
       if (density) job.figures_.density = arith::ToBaseUnit(density->value, *density->unit);
       if (speed) job.figures_.speed = arith::ToBaseUnit(speed->value, *speed->unit);
     } catch (const arith::Exception& failure) {
-      arith::ResetFloatingPoint();
       Fail(JobFault{shell::FaultText(failure.Message())});
     }
   }

@@ -9,7 +9,6 @@
 #include "arith/failures.h"
 #include "arith/field_compute.h"
 #include "arith/fixed_text.h"
-#include "arith/fp_env.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
 #include "shell/fault_text.h"
@@ -79,7 +78,6 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
     }
     cells.status = RowStatus::kSolved;
   } catch (const arith::Exception& failure) {
-    arith::ResetFloatingPoint();
     cells.texts[target_cell] = shell::FaultText(failure.Message());
     cells.views[target_cell] = cells.texts[target_cell];
     for (std::size_t c = kFirstFigureCell; c < cells.count; ++c) cells.views[c] = kEmptyCell;

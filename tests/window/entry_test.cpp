@@ -16,7 +16,7 @@ TEST_F(EntryTest, KeypadFollowsTheClickNotTheFocus) {
   Click("Button15");
   EXPECT_EQ(Text(1), "5");
   EXPECT_EQ(Text(2), "");
-  EXPECT_EQ(fieldno, 1);
+  EXPECT_EQ(form_->Model().fieldno, 1);
 }
 
 struct KeypadKey {
@@ -82,7 +82,7 @@ TEST_F(EntryTest, ClickingAFieldEmptiesOnlyItAndResetsColours) {
   EXPECT_EQ(Text(3), "");
   EXPECT_EQ(Text(4), "3000");
   EXPECT_EQ(Colours(), "ssss");
-  EXPECT_EQ(fieldno, 3);
+  EXPECT_EQ(form_->Model().fieldno, 3);
   EXPECT_EQ(FocusName(), "Edit3");
 }
 
@@ -135,7 +135,7 @@ TEST_F(EntryTest, ClickingAResultFieldEmptiesIt) {
   Click("Edit4");
   EXPECT_EQ(Text(4), "");
   EXPECT_EQ(Colours(), "ssss");
-  EXPECT_EQ(errmsg, "");
+  EXPECT_EQ(form_->Model().errmsg, "");
 }
 
 TEST_F(EntryTest, FocusByKeyboardIsNoClick) {
@@ -147,7 +147,7 @@ TEST_F(EntryTest, FocusByKeyboardIsNoClick) {
   EXPECT_EQ(Text(1), "5");
   Key(Qt::Key_Return);  // the ring into Edit2
   EXPECT_EQ(Text(2), "76");
-  EXPECT_EQ(fieldno, 2);
+  EXPECT_EQ(form_->Model().fieldno, 2);
 }
 
 TEST_F(EntryTest, TypingChangesNeitherTargetNorColours) {
@@ -160,7 +160,7 @@ TEST_F(EntryTest, TypingChangesNeitherTargetNorColours) {
   Field(1)->setFocus();
   QTest::keyClicks(Field(1), "9");
   EXPECT_EQ(Text(1), "9");  // the whole text was selected: replaced
-  EXPECT_EQ(fieldno, 3);
+  EXPECT_EQ(form_->Model().fieldno, 3);
   Click("Button15");
   EXPECT_EQ(Text(3), "75");
   EXPECT_EQ(Colours(), "ssss");
@@ -184,8 +184,8 @@ TEST_F(EntryTest, AllClearEmptiesEverything) {
   Click("Button9");
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(Text(k), "") << k;
   EXPECT_EQ(Colours(), "ssss");
-  EXPECT_EQ(errmsg, "");
-  EXPECT_EQ(fieldno, 1);
+  EXPECT_EQ(form_->Model().errmsg, "");
+  EXPECT_EQ(form_->Model().fieldno, 1);
   EXPECT_EQ(FocusName(), "Edit1");
 }
 
