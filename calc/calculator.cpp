@@ -43,7 +43,7 @@ void Calculator::Compute(int k) {
   for (int other = 1; other <= kFieldCount; ++other) {
     if (other != k) *text++ = At(other).text;
   }
-  std::optional<std::string> result = arith::ComputeFieldText(k, texts);
+  std::optional<std::string> result = arith::ComputeFieldText(k, texts, decimalMark_);
   if (result) {
     target.text = std::move(*result);
   } else {

@@ -49,7 +49,7 @@ void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
   switch (cells.status) {
     case rollcalc::RowStatus::kSolved:
       // Read back under the mark it was written with.
-      FUZZ_CHECK(arith::TryParseDecimal(answer).has_value());
+      FUZZ_CHECK(arith::TryParseDecimal(answer, job.mark()).has_value());
       break;
     case rollcalc::RowStatus::kNoSolution:
       FUZZ_CHECK(answer == arith::kFieldMessage);
@@ -70,14 +70,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  arith::SetDecimalMark('.');
   const std::vector<std::string_view> args =
       SplitArgs(std::string_view(reinterpret_cast<const char*>(data), size));
   auto parsed = rollcalc::ParseNamedOptions(args);
   const auto* options = std::get_if<rollcalc::NamedOptions>(&parsed);
   if (options == nullptr || options->batch || options->materials) return 0;
-  if (options->mark) arith::SetDecimalMark(*options->mark);
-  rollcalc::JobOutcome outcome = rollcalc::MakeRollJob(*options);
+  rollcalc::JobOutcome outcome = rollcalc::MakeRollJob(*options, options->mark.value_or('.'));
   FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
   const auto* job = std::get_if<rollcalc::RollJob>(&outcome);
   if (job == nullptr) return 0;

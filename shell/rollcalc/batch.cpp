@@ -33,7 +33,7 @@ bool SplitFields(std::string_view line,
   }
 }
 
-void AnswerLine(std::string_view line, BatchWriter& out) {
+void AnswerLine(std::string_view line, BatchWriter& out, char mark) {
   std::array<std::string_view, kFieldCount> fields;
   if (!SplitFields(line, fields)) {
     out.Error("wrong field count");
@@ -45,7 +45,7 @@ void AnswerLine(std::string_view line, BatchWriter& out) {
     return;
   }
   RequestOutcome outcome =
-      ComputeRequest(*target, {fields[1], fields[2], fields[3]});
+      ComputeRequest(*target, {fields[1], fields[2], fields[3]}, mark);
   if (outcome.fault) {
     out.Fault(outcome.text);
   } else {
@@ -59,20 +59,20 @@ void Report(const char* what, const char* why) {
 
 // Answers every line of `in` into `out` until the input ends or output
 // fails.
-void AnswerAll(LineReader& in, const OutBuffer& out, BatchWriter& answers) {
+void AnswerAll(LineReader& in, const OutBuffer& out, BatchWriter& answers, char mark) {
   std::string_view line;
   for (LineStatus status; out.error() == 0 && (status = in.Next(line)) != LineStatus::kEnd;) {
     if (status == LineStatus::kTooLong) {
       answers.Error("line too long");
     } else {
-      AnswerLine(line, answers);
+      AnswerLine(line, answers, mark);
     }
   }
 }
 
 }  // namespace
 
-int RunBatch(int in_fd, int out_fd, OutputFormat format) noexcept {
+int RunBatch(int in_fd, int out_fd, OutputFormat format, char mark) noexcept {
   // Whatever goes wrong, the answers computed so far are written out before
   // the failure is reported.
   std::optional<OutBuffer> out;
@@ -80,9 +80,9 @@ int RunBatch(int in_fd, int out_fd, OutputFormat format) noexcept {
   int read_error = 0;
   try {
     out.emplace(out_fd);
-    BatchWriter answers(*out, format);
+    BatchWriter answers(*out, format, mark);
     LineReader in(in_fd);
-    AnswerAll(in, *out, answers);
+    AnswerAll(in, *out, answers, mark);
     answers.End();
     read_error = in.error();
   } catch (const std::bad_alloc&) {

@@ -14,6 +14,6 @@ namespace rollcalc {
 // or write error or running out of memory (reported on stderr, after every
 // answer computed so far has been written). Other formats than TSV: see
 // BatchWriter.
-int RunBatch(int in_fd, int out_fd, OutputFormat format = OutputFormat::kTsv) noexcept;
+int RunBatch(int in_fd, int out_fd, OutputFormat format, char mark) noexcept;
 
 }  // namespace rollcalc

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "arith/decimal_text.h"
-
 namespace rollcalc {
 namespace {
 
@@ -12,17 +10,17 @@ constexpr std::array<std::string_view, 2> kColumns{"status", "text"};
 
 }  // namespace
 
-BatchWriter::BatchWriter(OutBuffer& out, OutputFormat format)
-    : out_(out), format_(format), records_(out, format, kColumns) {
+BatchWriter::BatchWriter(OutBuffer& out, OutputFormat format, char mark)
+    : out_(out), format_(format), mark_(mark), records_(out, format, kColumns) {
   if (format_ != OutputFormat::kTsv) records_.Begin();
 }
 
 void BatchWriter::Result(std::string_view field_text) {
-  if (format_ == OutputFormat::kJson && arith::DecimalMark() != '.') {
+  if (format_ == OutputFormat::kJson && mark_ != '.') {
     // JSON always has the full stop; the field text has the input's mark.
     std::string text(field_text);
     for (char& c : text) {
-      if (c == arith::DecimalMark()) c = '.';
+      if (c == mark_) c = '.';
     }
     Record("result", text);
   } else {

@@ -15,7 +15,8 @@ namespace rollcalc {
 
 class BatchWriter {
  public:
-  BatchWriter(OutBuffer& out, OutputFormat format);
+  // `mark` is the decimal mark of the field texts.
+  BatchWriter(OutBuffer& out, OutputFormat format, char mark);
 
   void Result(std::string_view field_text);
   void Fault(std::string_view fault_text);
@@ -30,6 +31,7 @@ class BatchWriter {
 
   OutBuffer& out_;
   OutputFormat format_;
+  char mark_;
   RecordWriter records_;
 };
 

@@ -41,10 +41,10 @@ int PrintInformation(std::string_view text) {
   return kExitOk;
 }
 
-int ComputeOne(std::span<const std::string_view> args) {
+int ComputeOne(std::span<const std::string_view> args, char mark) {
   std::optional<int> target = ParseTarget(args[0]);
   if (!target) return UsageError("TARGET must be 1 to 4, roll, core, thickness or length");
-  RequestOutcome outcome = ComputeRequest(*target, {args[1], args[2], args[3]});
+  RequestOutcome outcome = ComputeRequest(*target, {args[1], args[2], args[3]}, mark);
   std::FILE* stream = outcome.fault ? stderr : stdout;
   Print(stream, outcome.text);
   Print(stream, "\n");
@@ -57,15 +57,15 @@ int ComputeOne(std::span<const std::string_view> args) {
 
 }  // namespace
 
-int RunCommandLine(std::span<const std::string_view> args) {
+int RunCommandLine(std::span<const std::string_view> args, char mark) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return PrintInformation(kHelp);
   if (args.size() == 1 && args[0] == "--version") return PrintInformation(kVersion);
   if (args.size() == 1 && args[0] == "--batch") {
-    return RunBatch(STDIN_FILENO, STDOUT_FILENO);
+    return RunBatch(STDIN_FILENO, STDOUT_FILENO, OutputFormat::kTsv, mark);
   }
-  if (IsNamedForm(args)) return RunNamedCommand(args);
+  if (IsNamedForm(args)) return RunNamedCommand(args, mark);
   if (args.size() != 4) return UsageError("expected TARGET and three texts");
-  return ComputeOne(args);
+  return ComputeOne(args, mark);
 }
 
 }  // namespace rollcalc

@@ -7,7 +7,8 @@
 
 namespace rollcalc {
 
-// The arguments after the program name; returns the exit status.
-int RunCommandLine(std::span<const std::string_view> args);
+// The arguments after the program name, and the decimal mark of the user's
+// locale; returns the exit status.
+int RunCommandLine(std::span<const std::string_view> args, char mark);
 
 }  // namespace rollcalc

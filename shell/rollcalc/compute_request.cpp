@@ -7,10 +7,10 @@
 
 namespace rollcalc {
 
-RequestOutcome ComputeRequest(int target,
-                              const std::array<std::string_view, 3>& texts) {
+RequestOutcome ComputeRequest(int target, const std::array<std::string_view, 3>& texts,
+                              char mark) {
   try {
-    std::optional<std::string> text = arith::ComputeFieldText(target, texts);
+    std::optional<std::string> text = arith::ComputeFieldText(target, texts, mark);
     if (text) return {false, std::move(*text)};
     return {false, std::string(arith::kFieldMessage)};
   } catch (const arith::Exception& failure) {

@@ -14,9 +14,10 @@ struct RequestOutcome {
   std::string text;    // otherwise the target field's new text
 };
 
-// `target` is 1 to 4. After a fault the floating-point unit is back in its
-// start state, so the next request computes as the first did.
-RequestOutcome ComputeRequest(int target,
-                              const std::array<std::string_view, 3>& texts);
+// `target` is 1 to 4; the texts have the decimal mark `mark`. After a fault
+// the floating-point unit is back in its start state, so the next request
+// computes as the first did.
+RequestOutcome ComputeRequest(int target, const std::array<std::string_view, 3>& texts,
+                              char mark);
 
 }  // namespace rollcalc

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   arith::SetupFloatingPoint();
-  arith::ReadDecimalMarkFromLocale();
+  const char mark = arith::ReadDecimalMarkFromLocale();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return rollcalc::RunCommandLine(args);
+  return rollcalc::RunCommandLine(args, mark);
 }

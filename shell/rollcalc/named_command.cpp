@@ -47,12 +47,12 @@ int Finish(OutBuffer& out, int status) {
   return kExitIoError;
 }
 
-int ListMaterials() {
+int ListMaterials(char mark) {
   OutBuffer out(STDOUT_FILENO, 4096);
   for (const Material& m : Materials()) {
     out.Append(m.name);
     out.Append('\t');
-    out.Append(arith::FormatDecimal(m.density));
+    out.Append(arith::FormatDecimal(m.density, mark));
     out.Append("\tg/cm3\n");
   }
   return Finish(out, kExitOk);
@@ -102,16 +102,16 @@ int NoNumber(const NamedOptions& o, const JobNoNumber& no_number) {
 
 }  // namespace
 
-int RunNamedCommand(std::span<const std::string_view> args) {
+int RunNamedCommand(std::span<const std::string_view> args, char localeMark) {
   auto parsed = ParseNamedOptions(args);
   if (auto* problem = std::get_if<UsageProblem>(&parsed)) return UsageError(problem->reason);
   const NamedOptions& o = std::get<NamedOptions>(parsed);
-  if (o.mark) arith::SetDecimalMark(*o.mark);
-  if (o.materials) return ListMaterials();
+  const char mark = o.mark.value_or(localeMark);
+  if (o.materials) return ListMaterials(mark);
   const OutputFormat format = o.format.value_or(OutputFormat::kTsv);
-  if (o.batch) return RunBatch(STDIN_FILENO, STDOUT_FILENO, format);
+  if (o.batch) return RunBatch(STDIN_FILENO, STDOUT_FILENO, format, mark);
 
-  JobOutcome outcome = MakeRollJob(o);
+  JobOutcome outcome = MakeRollJob(o, mark);
   if (auto* problem = std::get_if<UsageProblem>(&outcome)) return UsageError(problem->reason);
   if (auto* no_number = std::get_if<JobNoNumber>(&outcome)) return NoNumber(o, *no_number);
   if (auto* fault = std::get_if<JobFault>(&outcome)) return FaultExit(fault->text);

@@ -9,6 +9,6 @@
 namespace rollcalc {
 
 // For arguments that IsNamedForm accepts; returns the exit status.
-int RunNamedCommand(std::span<const std::string_view> args);
+int RunNamedCommand(std::span<const std::string_view> args, char localeMark);
 
 }  // namespace rollcalc

@@ -47,9 +47,10 @@ std::string RefusalReason(arith::RangeRefusal refusal) {
 
 // Reads the options into a RollJob; the first problem met ends it.
 struct RollJobBuilder {
-  explicit RollJobBuilder(const NamedOptions& options) : o(options) {}
+  RollJobBuilder(const NamedOptions& options, char inputMark) : o(options), mark(inputMark) {}
 
   const NamedOptions& o;
+  const char mark;  // of the texts read
   RollJob job;
   std::optional<JobOutcome> problem;
   std::optional<ValueInUnit> width, density, speed;
@@ -76,7 +77,7 @@ struct RollJobBuilder {
         if (!o.table) return Usage(option + ": a range FROM:TO:STEP needs rollcalc table");
         if (seen_range) return Usage("only one quantity of a table can be a range");
         seen_range = true;
-        RangeOutcome range = ParseRange(*text, KindOf(q));
+        RangeOutcome range = ParseRange(*text, KindOf(q), mark);
         if (std::holds_alternative<NoNumber>(range)) return Fail(JobNoNumber{option});
         if (auto* error = std::get_if<ValueError>(&range)) {
           return Usage(option + ": " + error->reason);
@@ -89,7 +90,7 @@ struct RollJobBuilder {
         g = {q, r.unit, 0, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
         job.rows_ = g.rows;
       } else {
-        ValueOutcome value = ParseValue(*text, KindOf(q));
+        ValueOutcome value = ParseValue(*text, KindOf(q), mark);
         if (std::holds_alternative<NoNumber>(value)) return Fail(JobNoNumber{option});
         if (auto* error = std::get_if<ValueError>(&value)) {
           return Usage(option + ": " + error->reason);
@@ -111,7 +112,7 @@ struct RollJobBuilder {
         return;
       }
     }
-    ValueOutcome value = ParseValue(*text, kind);
+    ValueOutcome value = ParseValue(*text, kind, mark);
     if (std::holds_alternative<NoNumber>(value) && kind == arith::UnitKind::Density) {
       return Usage("--density: '" + std::string(*text) +
                    "' is no number and no material; rollcalc --materials lists them");
@@ -135,6 +136,9 @@ struct RollJobBuilder {
     if (unit->factor != 1) job.answer_unit_ = unit;
   }
 
+  // Every text is read: from here on only output uses a mark.
+  void SetOutputMark() { job.mark_ = o.format == OutputFormat::kJson ? '.' : mark; }
+
   // The multiplications to the base units, in quantity order and then width,
   // density and speed; a fault ends the job before any row.
   void Convert() {
@@ -143,7 +147,7 @@ struct RollJobBuilder {
         GivenQuantity& g = job.given_[k];
         if (g.is_range) continue;
         g.base = arith::ToBaseUnit(values[k], *g.unit);
-        g.text = arith::FormatDecimal(values[k]);
+        g.text = arith::FormatDecimal(values[k], job.mark_);
       }
       if (width) job.figures_.width = arith::ToBaseUnit(width->value, *width->unit);
       if (density) job.figures_.density = arith::ToBaseUnit(density->value, *density->unit);
@@ -174,16 +178,15 @@ struct RollJobBuilder {
   }
 };
 
-JobOutcome MakeRollJob(const NamedOptions& options) {
-  RollJobBuilder b(options);
+JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
+  RollJobBuilder b(options, mark);
   b.ReadQuantities();
   b.ReadFigureInput("width", options.width, arith::UnitKind::Width, b.width);
   b.ReadFigureInput("density", options.density, arith::UnitKind::Density, b.density);
   b.ReadFigureInput("speed", options.speed, arith::UnitKind::Speed, b.speed);
   b.ReadAnswerUnit();
   if (b.problem) return std::move(*b.problem);
-  // Every text is read: from here on only output uses the mark.
-  if (options.format == OutputFormat::kJson) arith::SetDecimalMark('.');
+  b.SetOutputMark();
   b.Convert();
   if (b.problem) return std::move(*b.problem);
   b.NameColumns();

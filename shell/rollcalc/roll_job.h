@@ -48,6 +48,8 @@ class RollJob {
   int target() const { return target_; }
   // A record of every quantity and figure per row, not the answer alone.
   bool with_figures() const { return with_figures_; }
+  // The decimal mark of the numbers the job writes.
+  char mark() const { return mark_; }
 
   // Row i (0 for a job without a range). A fault of the row's arithmetic is
   // caught: status kFault, the fault box text in the target's cell.
@@ -57,6 +59,7 @@ class RollJob {
   friend struct RollJobBuilder;
 
   int target_ = 0;
+  char mark_ = '.';
   std::array<GivenQuantity, 3> given_{};
   const arith::Unit* answer_unit_ = nullptr;  // nullptr: the base unit, the field text
   arith::FigureInputs figures_;
@@ -75,8 +78,8 @@ struct JobFault {
 };
 using JobOutcome = std::variant<RollJob, JobNoNumber, JobFault, UsageProblem>;
 
-// Reads and converts every value (under the decimal mark in force), then,
-// for JSON, sets the full stop for everything the job writes.
-JobOutcome MakeRollJob(const NamedOptions& options);
+// Reads and converts every value with the decimal mark `mark`; the job
+// writes its numbers with that mark too, or the full stop for JSON.
+JobOutcome MakeRollJob(const NamedOptions& options, char mark);
 
 }  // namespace rollcalc

@@ -22,10 +22,10 @@ constexpr std::string_view kEmptyCell = "";
 
 // The answer's text in its unit: the field text in the base unit, else
 // v ÷ factor rounded to the unit's decimals.
-std::string AnswerText(long double v, const arith::Unit* unit) {
-  if (unit == nullptr) return arith::FormatDecimal(v);
+std::string AnswerText(long double v, const arith::Unit* unit, char mark) {
+  if (unit == nullptr) return arith::FormatDecimal(v, mark);
   const long double x = arith::FromBaseUnit(v, *unit);
-  return arith::FixedText(arith::RoundToDecimals(x, unit->decimals), arith::DecimalMark());
+  return arith::FixedText(arith::RoundToDecimals(x, unit->decimals), mark);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
       }
       cells.views[cell] = kEmptyCell;
       const long double value = arith::RangeValue(g.from, g.step, i);
-      cells.texts[cell] = arith::FormatDecimal(value);
+      cells.texts[cell] = arith::FormatDecimal(value, mark_);
       cells.views[cell] = cells.texts[cell];
       base[g.quantity] = arith::ToBaseUnit(value, *g.unit);
     }
@@ -59,19 +59,18 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
       return;
     }
     base[target_] = solved->v;
-    cells.texts[target_cell] = AnswerText(solved->v, answer_unit_);
+    cells.texts[target_cell] = AnswerText(solved->v, answer_unit_, mark_);
     cells.views[target_cell] = cells.texts[target_cell];
     if (with_figures_) {
       const arith::RollFigures f = arith::ComputeRollFigures(
           {base[arith::RollDiameter], base[arith::CoreDiameter], base[arith::FilmThickness],
            base[arith::FilmLength]},
           figures_);
-      const char mark = arith::DecimalMark();
       std::size_t c = kFirstFigureCell;
       for (const std::optional<arith::Rounded>& figure :
            {std::optional(f.wraps), f.area, f.weight, f.run_time}) {
         if (!figure) continue;
-        cells.texts[c] = arith::FixedText(*figure, mark);
+        cells.texts[c] = arith::FixedText(*figure, mark_);
         cells.views[c] = cells.texts[c];
         ++c;
       }

@@ -15,9 +15,9 @@ struct SplitText {
   std::string_view unknown;           // else a trailing word that is none
 };
 
-bool CanBeInNumber(char c) {
+bool CanBeInNumber(char c, char mark) {
   return (c >= '0' && c <= '9') || c == ' ' || c == '+' || c == '-' || c == 'e' || c == 'E' ||
-         c == arith::DecimalMark();
+         c == mark;
 }
 
 // Letters (a non-ASCII byte counts as one, for μ), and after a '/' also
@@ -44,7 +44,7 @@ std::string_view TrimEndSpaces(std::string_view text) {
 
 // The longest unit name of `kind` that ends the text, else the text from
 // the first byte no number holds.
-SplitText SplitUnit(std::string_view text, arith::UnitKind kind) {
+SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
   text = TrimEndSpaces(text);
   SplitText split{text, nullptr, {}};
   for (const arith::Unit& unit : arith::Units()) {
@@ -56,7 +56,7 @@ SplitText SplitUnit(std::string_view text, arith::UnitKind kind) {
     return split;
   }
   std::size_t i = 0;
-  while (i < text.size() && CanBeInNumber(text[i])) ++i;
+  while (i < text.size() && CanBeInNumber(text[i], mark)) ++i;
   if (i > 0 && i < text.size() && LooksLikeUnit(text.substr(i))) {
     split.number = text.substr(0, i);
     split.unknown = text.substr(i);
@@ -68,8 +68,8 @@ ValueError UnknownUnit(std::string_view name, arith::UnitKind kind) {
   return {"unknown unit '" + std::string(name) + "'; use " + UnitList(kind)};
 }
 
-ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind) {
-  const std::optional<long double> value = arith::TryParseDecimal(split.number);
+ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind, char mark) {
+  const std::optional<long double> value = arith::TryParseDecimal(split.number, mark);
   if (!value) return NoNumber{};
   if (!split.unknown.empty()) return UnknownUnit(split.unknown, kind);
   return ValueInUnit{*value, split.unit != nullptr ? split.unit : &arith::BaseUnit(kind)};
@@ -79,11 +79,11 @@ ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind) {
 
 bool IsRange(std::string_view text) { return text.find(':') != std::string_view::npos; }
 
-ValueOutcome ParseValue(std::string_view text, arith::UnitKind kind) {
-  return FromSplit(SplitUnit(text, kind), kind);
+ValueOutcome ParseValue(std::string_view text, arith::UnitKind kind, char mark) {
+  return FromSplit(SplitUnit(text, kind, mark), kind, mark);
 }
 
-RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind) {
+RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) {
   std::array<ValueInUnit, 3> parts{};
   const arith::Unit* unit = nullptr;
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -91,8 +91,8 @@ RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind) {
     if ((colon == std::string_view::npos) != (i == 2)) {
       return ValueError{"a range is FROM:TO:STEP"};
     }
-    const SplitText split = SplitUnit(text.substr(0, colon), kind);
-    ValueOutcome part = FromSplit(split, kind);
+    const SplitText split = SplitUnit(text.substr(0, colon), kind, mark);
+    ValueOutcome part = FromSplit(split, kind, mark);
     if (std::holds_alternative<NoNumber>(part)) return NoNumber{};
     if (ValueError* error = std::get_if<ValueError>(&part)) return std::move(*error);
     parts[i] = std::get<ValueInUnit>(part);

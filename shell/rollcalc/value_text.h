@@ -36,13 +36,13 @@ using RangeOutcome = std::variant<RangeInUnit, NoNumber, ValueError>;
 // True when the text is a range: it holds a ':'.
 bool IsRange(std::string_view text);
 
-// The number is read by ParseDecimal's rules under the current mark; a unit
-// of `kind` may follow it, with or without spaces between.
-ValueOutcome ParseValue(std::string_view text, arith::UnitKind kind);
+// The number is read by ParseDecimal's rules with the decimal mark `mark`; a
+// unit of `kind` may follow it, with or without spaces between.
+ValueOutcome ParseValue(std::string_view text, arith::UnitKind kind, char mark);
 
 // FROM:TO:STEP; a unit may follow any of the three, but all that carry one
 // must name the same, and it then holds for all three.
-RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind);
+RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark);
 
 // The unit names of `kind`, for messages: "mm, cm, m or in".
 std::string UnitList(arith::UnitKind kind);

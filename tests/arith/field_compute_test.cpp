@@ -29,14 +29,14 @@ TEST(ComputeFieldText, ResultsAndTheFieldMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
-    EXPECT_EQ(ComputeFieldText(c.target, c.texts), c.result);
+    EXPECT_EQ(ComputeFieldText(c.target, c.texts, '.'), c.result);
   }
   EXPECT_EQ(kFieldMessage, "数値不正");
 }
 
 TEST(ComputeFieldText, FaultsPropagate) {
-  EXPECT_THROW(ComputeFieldText(4, {"318.23", "76", "0"}), EZeroDivide);
-  EXPECT_THROW(ComputeFieldText(1, {"10", "25", "-3000"}), EInvalidOp);
+  EXPECT_THROW(ComputeFieldText(4, {"318.23", "76", "0"}, '.'), EZeroDivide);
+  EXPECT_THROW(ComputeFieldText(1, {"10", "25", "-3000"}, '.'), EInvalidOp);
 }
 
 }  // namespace

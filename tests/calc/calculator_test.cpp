@@ -27,8 +27,8 @@ std::string Colours(const Calculator& c) {
 
 // A calculator after the window's creation and first activation, with the
 // four texts typed into its fields.
-Calculator Started(const std::array<const char*, 4>& texts) {
-  Calculator c('.');
+Calculator Started(const std::array<const char*, 4>& texts, char mark = '.') {
+  Calculator c(mark);
   c.FormCreate();
   c.FormActivate();
   for (int k = 1; k <= 4; ++k) c.SetText(k, texts[k - 1]);
@@ -68,6 +68,15 @@ TEST(CalculatorCompute, ResultOrFieldMessageIntoTheWhiteTarget) {
     }
     EXPECT_EQ(c.fieldno, 1) << "a compute action keeps the keypad's target";
   }
+}
+
+TEST(CalculatorCompute, ReadsTheMarkItWasGiven) {
+  Calculator c = Started({"", "76", "25", "3000"}, ',');
+  c.Compute(1);
+  EXPECT_EQ(c.Text(1), "318,23");
+  c.SetText(2, "76.5");
+  c.Compute(1);
+  EXPECT_EQ(c.Text(1), "数値不正");
 }
 
 TEST(CalculatorCompute, OnlyTheLastComputedFieldIsWhite) {

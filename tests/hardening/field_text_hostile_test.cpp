@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
 
 std::optional<std::string> RollDiameter(std::string_view core) {
-  return arith::ComputeFieldText(1, {core, "25", "3000"});
+  return arith::ComputeFieldText(1, {core, "25", "3000"}, '.');
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed) {
@@ -98,7 +98,7 @@ TEST(RandomFieldsTest, EndInAResultNoNumberOrAFault) {
     }
     const int target = 1 + static_cast<int>(random() % 4);
     try {
-      (void)arith::ComputeFieldText(target, {texts[0], texts[1], texts[2]});
+      (void)arith::ComputeFieldText(target, {texts[0], texts[1], texts[2]}, '.');
     } catch (const arith::EMathError&) {
       ASSERT_EQ(RollDiameter("76"), "318.23") << texts[0] << '|' << texts[1] << '|' << texts[2];
     }
