@@ -16,12 +16,13 @@
 
 #include "arith/decimal_text.h"
 #include "arith/field_compute.h"
+#include "calc/calculator.h"
 #include "arith/fp_env.h"
-#include "fuzz/fuzz_check.h"
-#include "shell/rollcalc/named_options.h"
-#include "shell/rollcalc/out_buffer.h"
-#include "shell/rollcalc/output_format.h"
-#include "shell/rollcalc/roll_job.h"
+#include "fuzz_check.h"
+#include "rollcalc/named_options.h"
+#include "rollcalc/out_buffer.h"
+#include "rollcalc/output_format.h"
+#include "rollcalc/roll_job.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
       FUZZ_CHECK(arith::TryParseDecimal(answer, job.mark()).has_value());
       break;
     case rollcalc::RowStatus::kNoSolution:
-      FUZZ_CHECK(answer == arith::kFieldMessage);
+      FUZZ_CHECK(answer == calc::kFieldMessage);
       break;
     case rollcalc::RowStatus::kFault:
       FUZZ_CHECK(IsFaultText(answer));

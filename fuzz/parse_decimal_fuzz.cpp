@@ -16,7 +16,7 @@
 #include "arith/decimal_text.h"
 #include "arith/failures.h"
 #include "arith/fp_env.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "arith/failures.h"
-#include "fuzz/fuzz_check.h"
-#include "shell/settings/ini_file.h"
-#include "shell/settings/ini_integer.h"
-#include "shell/settings/ini_text.h"
+#include "fuzz_check.h"
+#include "settings/ini_file.h"
+#include "settings/ini_integer.h"
+#include "settings/ini_text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "shell/fault_box.h"
 #include "shell/message_form.h"
-#include "shell/settings/ini_file.h"
-#include "shell/settings/settings_location.h"
-#include "shell/settings/settings_path.h"
+#include "settings/ini_file.h"
+#include "settings/settings_location.h"
+#include "settings/settings_path.h"
 
 #include <optional>
 

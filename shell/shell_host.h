@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's own FormHost: the version box, the fault box and the
 // position memory in the settings file (beside the executable, or per user
-// for a system-wide install: shell/settings/settings_location.h).
+// for a system-wide install: settings/settings_location.h).
 #pragma once
 
 #include "calc/form_host.h"

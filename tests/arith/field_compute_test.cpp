@@ -31,7 +31,6 @@ TEST(ComputeFieldText, ResultsAndTheFieldMessage) {
     SCOPED_TRACE(c.target);
     EXPECT_EQ(ComputeFieldText(c.target, c.texts, '.'), c.result);
   }
-  EXPECT_EQ(kFieldMessage, "数値不正");
 }
 
 TEST(ComputeFieldText, FaultsPropagate) {

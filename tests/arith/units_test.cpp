@@ -94,7 +94,9 @@ TEST(Units, DecimalsKeepTheBaseHundredth) {
     EXPECT_LE(place, 0.01L * 1.001L);
     const bool shown = unit.kind == UnitKind::Diameter || unit.kind == UnitKind::Thickness ||
                        unit.kind == UnitKind::Length;
-    if (shown) EXPECT_GT(place * 10, 0.01L * 1.001L) << "one decimal fewer would do";
+    if (shown) {
+      EXPECT_GT(place * 10, 0.01L * 1.001L) << "one decimal fewer would do";
+    }
   }
 }
 

@@ -64,7 +64,9 @@ TEST(CalculatorCompute, ResultOrFieldMessageIntoTheWhiteTarget) {
     colours[static_cast<std::size_t>(row.target - 1)] = 'w';
     EXPECT_EQ(Colours(c), colours);
     for (int k = 1; k <= 4; ++k) {
-      if (k != row.target) EXPECT_EQ(c.Text(k), row.texts[static_cast<std::size_t>(k - 1)]) << k;
+      if (k != row.target) {
+        EXPECT_EQ(c.Text(k), row.texts[static_cast<std::size_t>(k - 1)]) << k;
+      }
     }
     EXPECT_EQ(c.fieldno, 1) << "a compute action keeps the keypad's target";
   }

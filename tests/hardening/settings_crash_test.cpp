@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings/ini_integer.h"
+#include "settings/ini_integer.h"
 #include "tests/settings/temp_folder.h"
 
 namespace {

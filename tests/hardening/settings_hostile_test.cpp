@@ -12,7 +12,7 @@
 #include <string>
 
 #include "arith/failures.h"
-#include "shell/settings/ini_file.h"
+#include "settings/ini_file.h"
 #include "tests/settings/temp_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/settings/ini_file.h"
+#include "settings/ini_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/file_replace.h"
+#include "settings/file_replace.h"
 
 #include "tests/settings/temp_folder.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/ini_file.h"
+#include "settings/ini_file.h"
 
 #include "arith/failures.h"
 #include "tests/settings/child_process.h"
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Huge", [](const std::string& p) { WriteBytes(p, HugeText("")); }, kUnset},
         ReadCase{"HugeWithSectionAtEnd",
                  [](const std::string& p) { WriteBytes(p, HugeText("[form]\r\nleft=77\r\n")); }, 77}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReadCase>& row) { return row.param.name; });
 
 TEST_F(IniFileTest, ReadStringGivesFallbackOnlyWhenKeyMissing) {
   WriteBytes(path_, "[form]\r\nleft=\r\n");

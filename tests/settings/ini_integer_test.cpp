@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/ini_integer.h"
+#include "settings/ini_integer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/ini_text.h"
+#include "settings/ini_text.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NulBytes", "\0\0[form]\0\r\n[form]\r\nleft=\0x\r\n"s, "\0x"s},
         FindCase{"LongValueCut", "[form]\r\nleft=" + std::string(2000, '7') + "\r\n",
                  std::string(shell::kMaxIniValueBytes, '7')}),
-    [](const testing::TestParamInfo<FindCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FindCase>& row) { return row.param.name; });
 
 struct SetCase {
   const char* name;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"LfOnlyInsert", "[form]\ntop=6", "[form]\ntop=6\nleft=300\n"},
         SetCase{"MixedLineEndsUseCrLf", "[a]\nk=v\r\n", "[a]\nk=v\r\n[form]\r\nleft=300\r\n"},
         SetCase{"NoLineEndAtAllUsesCrLf", "[a]", "[a]\r\n[form]\r\nleft=300\r\n"}),
-    [](const testing::TestParamInfo<SetCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SetCase>& row) { return row.param.name; });
 
 TEST(SetIniValueTest, FirstSaveGivesThreeCrLfLines) {
   std::string text = shell::SetIniValue("", "form", "left", "207");

@@ -6,9 +6,9 @@
 // the fault run as an unprivileged user (ids without an account, which root
 // may take); without root they are skipped.
 #include "arith/failures.h"
-#include "shell/settings/ini_file.h"
-#include "shell/settings/ini_integer.h"
-#include "shell/settings/ini_text.h"
+#include "settings/ini_file.h"
+#include "settings/ini_integer.h"
+#include "settings/ini_text.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_folder.h"
 
@@ -161,7 +161,7 @@ TEST_P(TemporaryNameTest, OnlyTheWritersOwnLeftoverIsTakenOverByAnOrdinaryUser) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, TemporaryNameTest, testing::ValuesIn(kTemporaryCases),
-                         [](const testing::TestParamInfo<TemporaryCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<TemporaryCase>& row) { return row.param.name; });
 
 // A 0600 file of another user at the temporary name cannot be opened by an
 // ordinary writer; that is no folder refusing new files, and the save must

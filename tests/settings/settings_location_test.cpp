@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/settings_location.h"
+#include "settings/settings_location.h"
 
 #include "tests/settings/temp_folder.h"
 
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"RenamedSystemCopy", "/usr/bin/winder", kConfig, true, false, kPerUser},
         PlaceCase{"NoHomeKnown", "/usr/bin/tavoline32", "", true, false, "/usr/bin/tavoline32.ini"},
         PlaceCase{"NoExecutablePath", "", kConfig, false, false, ".ini"}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
 
 TEST(ConfigHomeTest, FollowsTheBaseDirectoryRules) {
   EXPECT_EQ(shell::ConfigHomeFrom("/x/cfg", "/home/u"), "/x/cfg");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/settings_path.h"
+#include "settings/settings_path.h"
 
 #include <gtest/gtest.h>
 

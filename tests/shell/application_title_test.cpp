@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/application_title.h"
 
-#include "shell/settings/settings_path.h"
+#include "settings/settings_path.h"
 
 #include <gtest/gtest.h>
 
