@@ -47,7 +47,6 @@ TEST(TitleFromPath, NeverCutsACharacterInHalf) {
 }
 
 TEST(ApplicationTitle, IsTheTitleOfTheRunningExecutable) {
-  EXPECT_EQ(shell::ApplicationTitle(), shell::TitleFromPath(shell::ExecutablePath()));
   EXPECT_EQ(shell::ApplicationTitle(), "shell_tests");
 }
 

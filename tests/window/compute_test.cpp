@@ -9,9 +9,7 @@ namespace {
 using ComputeTest = WindowTest;
 
 TEST_F(ComputeTest, RollDiameterFromCoreThicknessAndLength) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   EXPECT_EQ(Text(1), "318.23");
   EXPECT_EQ(Colours(), "wsss");
@@ -96,9 +94,7 @@ TEST_F(ComputeTest, FaultLeavesTheTargetAndReachesTheHost) {
 }
 
 TEST_F(ComputeTest, OnlyTheLastComputedFieldIsWhite) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   ASSERT_EQ(Colours(), "wsss");
   Type(4, "");  // film length from the computed roll diameter
@@ -108,9 +104,7 @@ TEST_F(ComputeTest, OnlyTheLastComputedFieldIsWhite) {
 }
 
 TEST_F(ComputeTest, SameButtonTwiceGivesTheSameText) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   const std::string first = Text(1);
   Click("Button1");

@@ -71,9 +71,7 @@ TEST_F(EntryTest, KeypadBuildsAnyTextAndComputeJudgesIt) {
 }
 
 TEST_F(EntryTest, ClickingAFieldEmptiesOnlyItAndResetsColours) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   ASSERT_EQ(Colours(), "wsss");
   Click("Edit3");
@@ -151,9 +149,7 @@ TEST_F(EntryTest, FocusByKeyboardIsNoClick) {
 }
 
 TEST_F(EntryTest, TypingChangesNeitherTargetNorColours) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   Click("Edit3");
   Click("Button11");  // Edit3 "7", the keypad target is 3
@@ -175,9 +171,7 @@ TEST_F(EntryTest, TypingChangesNeitherTargetNorColours) {
 }
 
 TEST_F(EntryTest, AllClearEmptiesEverything) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   Click("Edit3");
   Click("Button2");  // errmsg pending

@@ -101,9 +101,7 @@ TEST_F(ActivationTest, RunsOnlyAtTheFirstActivation) {
     });
     box.exec();
   };
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   ASSERT_EQ(Colours(), "wsss");
 

@@ -48,6 +48,14 @@ class WindowTest : public ::testing::Test {
     QTest::keyClicks(Field(k), QString::fromUtf8(text));
   }
 
+  // The typical inputs: core 76, thickness 25 and length 3000 typed into
+  // fields 2 to 4, from which Button1 gives the roll diameter 318.23.
+  void TypeWorkedRoll() {
+    Type(2, "76");
+    Type(3, "25");
+    Type(4, "3000");
+  }
+
   std::string FocusName() const {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName().toStdString() : "(none)";
