@@ -1,49 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "settings/ini_integer.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 
 namespace shell {
 namespace {
 
-std::optional<unsigned> HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return std::nullopt;
+// The whole text as one number in `base`, else nothing.
+template <class T>
+std::optional<T> Whole(std::string_view text, int base) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
 }
 
-// `digits` after the "$": the 32-bit pattern they spell.
+// `digits` after the "$": the 32-bit pattern they spell (any number of
+// leading zeros; no sign).
 std::optional<std::int32_t> ParseHex(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
-  std::uint32_t value = 0;
-  int significant = 0;
-  for (char c : digits) {
-    const std::optional<unsigned> d = HexDigit(c);
-    if (!d) return std::nullopt;
-    if (value != 0 || *d != 0) ++significant;
-    if (significant > 8) return std::nullopt;
-    value = value << 4 | *d;
-  }
-  return static_cast<std::int32_t>(value);
+  const std::optional<std::uint32_t> pattern = Whole<std::uint32_t>(digits, 16);
+  if (!pattern) return std::nullopt;
+  return static_cast<std::int32_t>(*pattern);
 }
 
+// One sign, then the magnitude: read unsigned, so that the sign is never
+// read twice and -2147483648 stays out of range as the rule has it.
 std::optional<std::int32_t> ParseDecimal(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (text.empty()) return std::nullopt;
-  constexpr std::int64_t kMaxMagnitude = 2147483647;
-  std::int64_t magnitude = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > kMaxMagnitude) return std::nullopt;
-  }
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  constexpr std::uint32_t kMaxMagnitude = 2147483647;
+  const std::optional<std::uint32_t> magnitude = Whole<std::uint32_t>(text, 10);
+  if (!magnitude || *magnitude > kMaxMagnitude) return std::nullopt;
+  const auto m = static_cast<std::int32_t>(*magnitude);
+  return negative ? -m : m;
 }
 
 }  // namespace

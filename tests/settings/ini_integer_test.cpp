@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"$100000000", kFallback},  // nine significant digits
                     IntegerCase{"2147483648", kFallback},
                     IntegerCase{"-2147483648", kFallback},  // magnitude above 2147483647
+                    IntegerCase{"4294967297", kFallback},  // no wrap to 1 in 32 bits
+                    IntegerCase{"$0x10", kFallback},
                     IntegerCase{"99999999999999999999", kFallback}));
 
 }  // namespace
