@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-namespace shell {
+namespace settings {
 
 class Descriptor {
  public:
@@ -33,4 +33,4 @@ class Descriptor {
   int fd_;
 };
 
-}  // namespace shell
+}  // namespace settings

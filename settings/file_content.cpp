@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-namespace shell {
+namespace settings {
 namespace {
 
 // A descriptor for reading the regular file at `path`, or -1 with `status`
@@ -99,4 +99,4 @@ FileReadStatus ReadFileLines(const std::string& path,
   }
 }
 
-}  // namespace shell
+}  // namespace settings

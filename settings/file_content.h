@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 enum class FileReadStatus {
   kRead,     // the file was read
@@ -30,4 +30,4 @@ FileContent ReadFileContent(const std::string& path) noexcept;
 FileReadStatus ReadFileLines(const std::string& path,
                              const std::function<bool(std::string_view line)>& take) noexcept;
 
-}  // namespace shell
+}  // namespace settings

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace shell {
+namespace settings {
 namespace {
 
 std::string FolderOf(const std::string& path) {
@@ -224,4 +224,4 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) noexc
   }
 }
 
-}  // namespace shell
+}  // namespace settings

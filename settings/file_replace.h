@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 // Makes `content` the whole content of the file at `path`, creating the file
 // when it is missing. A link is followed to its final target, which is the
@@ -25,4 +25,4 @@ namespace shell {
 // nothing but the target and the temporary file is ever written.
 bool ReplaceFileContent(const std::string& path, std::string_view content) noexcept;
 
-}  // namespace shell
+}  // namespace settings

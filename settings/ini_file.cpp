@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-namespace shell {
+namespace settings {
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
@@ -55,4 +55,4 @@ void TIniFile::WriteIntegers(std::string_view section, std::initializer_list<Int
   });
 }
 
-}  // namespace shell
+}  // namespace settings

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 class TIniFile {
  public:
@@ -53,4 +53,4 @@ class TIniFile {
   std::string path_;
 };
 
-}  // namespace shell
+}  // namespace settings

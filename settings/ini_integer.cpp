@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace shell {
+namespace settings {
 namespace {
 
 // The whole text as one number in `base`, else nothing.
@@ -56,4 +56,4 @@ std::int32_t ParseIniInteger(std::string_view text, std::int32_t fallback) {
   return value.value_or(fallback);
 }
 
-}  // namespace shell
+}  // namespace settings

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 // A leading "0x"/"0X" (in a text longer than two characters) counts as "$";
 // leading spaces are skipped; then the rest must be exactly "$" and 1 to 8
@@ -14,4 +14,4 @@ namespace shell {
 // Anything else yields `fallback`.
 std::int32_t ParseIniInteger(std::string_view text, std::int32_t fallback);
 
-}  // namespace shell
+}  // namespace settings

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace settings {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -175,4 +175,4 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
   return result;
 }
 
-}  // namespace shell
+}  // namespace settings

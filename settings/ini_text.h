@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 // A value longer than this is cut to it.
 inline constexpr std::size_t kMaxIniValueBytes = 1023;
@@ -51,4 +51,4 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 
-}  // namespace shell
+}  // namespace settings

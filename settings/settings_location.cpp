@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace shell {
+namespace settings {
 namespace {
 
 constexpr std::string_view kPerUserFile = "/tavoline32/tavoline32.ini";
@@ -99,4 +99,4 @@ std::string SettingsFilePathForSave(std::string_view executablePath) {
   return path;
 }
 
-}  // namespace shell
+}  // namespace settings

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 // What decides the place, as the system reports it for one executable.
 struct SettingsPlaceFacts {
@@ -41,4 +41,4 @@ std::string SettingsFilePath(std::string_view executablePath);
 // (mode 0700). A folder that cannot be made is left to the write to report.
 std::string SettingsFilePathForSave(std::string_view executablePath);
 
-}  // namespace shell
+}  // namespace settings

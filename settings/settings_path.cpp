@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace shell {
+namespace settings {
 
 std::string ExecutablePath() {
   std::vector<char> buffer(256);
@@ -36,4 +36,4 @@ std::string SettingsPath(std::string_view executablePath) {
   return path;
 }
 
-}  // namespace shell
+}  // namespace settings

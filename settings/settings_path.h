@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 // The running executable's full path, or the empty text when the system
 // does not tell it (the settings file then falls back to ".ini" in the
@@ -24,4 +24,4 @@ std::string ExecutablePlace(std::string reported);
 // folders, so a "." in a folder name is never taken for the extension.
 std::string SettingsPath(std::string_view executablePath);
 
-}  // namespace shell
+}  // namespace settings

@@ -42,7 +42,7 @@ std::optional<QString>& DerivedTitle() {
 
 }  // namespace
 
-void DeriveApplicationTitle() { DerivedTitle() = TitleFromPath(ExecutablePath()); }
+void DeriveApplicationTitle() { DerivedTitle() = TitleFromPath(settings::ExecutablePath()); }
 
 const QString& ApplicationTitle() {
   if (!DerivedTitle()) DeriveApplicationTitle();

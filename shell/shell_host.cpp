@@ -23,7 +23,7 @@ ShellHost::ShellHost(ExecutablePathProvider executablePath)
 ShellHost::ShellHost(std::string executablePath)
     : ShellHost([path = std::move(executablePath)] { return path; }) {}
 
-ShellHost::ShellHost() : ShellHost(&ExecutablePath) {}
+ShellHost::ShellHost() : ShellHost(&settings::ExecutablePath) {}
 
 void ShellHost::ShowNotice(const std::string& text) { shell::ShowNotice(text); }
 
@@ -32,7 +32,7 @@ void ShellHost::ReportFault(std::exception_ptr failure) noexcept {
 }
 
 calc::SavedPosition ShellHost::LoadPosition() {
-  const TIniFile ini(SettingsFilePath(executablePath_()));
+  const settings::TIniFile ini(settings::SettingsFilePath(executablePath_()));
   const auto read = [&ini](std::string_view key) -> std::optional<std::int32_t> {
     const std::int32_t value = ini.ReadInteger(kSection, key, kNotSaved);
     if (value == kNotSaved) return std::nullopt;
@@ -45,7 +45,7 @@ calc::SavedPosition ShellHost::LoadPosition() {
 }
 
 void ShellHost::SavePosition(std::int32_t left, std::int32_t top) {
-  TIniFile ini(SettingsFilePathForSave(executablePath_()));
+  settings::TIniFile ini(settings::SettingsFilePathForSave(executablePath_()));
   ini.WriteIntegers(kSection, {{"left", left}, {"top", top}});
 }
 

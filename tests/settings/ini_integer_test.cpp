@@ -17,7 +17,7 @@ struct IntegerCase {
 class IniIntegerTest : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IniIntegerTest, ReadsOrFallsBack) {
-  EXPECT_EQ(shell::ParseIniInteger(GetParam().text, kFallback), GetParam().expected)
+  EXPECT_EQ(settings::ParseIniInteger(GetParam().text, kFallback), GetParam().expected)
       << '"' << GetParam().text << '"';
 }
 
