@@ -16,8 +16,6 @@
 namespace arith {
 namespace {
 
-char g_decimal_mark = '.';
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // x scaled by 10^e, one rounded multiplication (e > 0) or division (e < 0)
@@ -88,10 +86,6 @@ std::optional<long double> Scan(std::string_view text, char mark) {
 
 }  // namespace
 
-char DecimalMark() { return g_decimal_mark; }
-
-void SetDecimalMark(char mark) { g_decimal_mark = mark; }
-
 char ReadDecimalMarkFromLocale() {
   char mark = '.';
   if (locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{})) {
@@ -99,17 +93,16 @@ char ReadDecimalMarkFromLocale() {
     if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') mark = radix[0];
     freelocale(numeric);
   }
-  SetDecimalMark(mark);
   return mark;
 }
 
-std::optional<long double> TryParseDecimal(std::string_view text) {
+std::optional<long double> TryParseDecimal(std::string_view text, char mark) {
   // The conversion never changes the control word. It starts and ends with
   // no fault condition pending and judges by the sticky flags of its own
   // steps; the quiet flags (inexact, underflow, denormal) are never tested,
   // and clearing costs more than testing.
   if (x87::Status() & x87::kFaults) x87::ClearStatus();
-  std::optional<long double> value = Scan(text, g_decimal_mark);
+  std::optional<long double> value = Scan(text, mark);
   const unsigned short after = x87::Status();
   if (after & x87::kFaults) {
     x87::ClearStatus();
@@ -118,15 +111,15 @@ std::optional<long double> TryParseDecimal(std::string_view text) {
   return value;
 }
 
-long double ParseDecimal(std::string_view text) {
-  if (std::optional<long double> value = TryParseDecimal(text)) return *value;
+long double ParseDecimal(std::string_view text, char mark) {
+  if (std::optional<long double> value = TryParseDecimal(text, mark)) return *value;
   std::string message;
   message.reserve(text.size() + 48);
   message.append("'").append(text).append("' は浮動小数点数ではありません");
   throw EConvertError(std::move(message));
 }
 
-std::string FormatDecimal(long double value) {
+std::string FormatDecimal(long double value, char mark) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return "INF";
   const long double magnitude = std::fabs(value);
@@ -160,7 +153,6 @@ std::string FormatDecimal(long double value) {
   }
   while (count > 1 && buffer[count - 1] == '0') --count;
   const std::string_view d(buffer, static_cast<std::size_t>(count));
-  const char mark = g_decimal_mark;
 
   std::string out;  // a solver value's text fits the string's own buffer
   if (value < 0) out += '-';

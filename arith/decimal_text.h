@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Field text <-> extended real. A field text is UTF-8; a number consists of
 // the bytes space, '+', '-', '0'-'9', the decimal mark, 'E' and 'e' only.
+// The one-byte decimal mark is an argument of both conversions: the programs
+// read it once at start.
 #pragma once
 
 #include <optional>
@@ -9,23 +11,20 @@
 
 namespace arith {
 
-// The one-byte decimal mark shared by both conversions.
-char DecimalMark();
-void SetDecimalMark(char mark);
-// Reads the mark from the user's numeric locale (LC_ALL, LC_NUMERIC, LANG);
-// '.' when that locale cannot be had or its mark is not one byte. Sets it.
+// The mark of the user's numeric locale (LC_ALL, LC_NUMERIC, LANG); '.' when
+// that locale cannot be had or its mark is not one byte.
 char ReadDecimalMarkFromLocale();
 
 // The text's value, or nullopt when it is no number. Leaves the control word
 // as it found it and no fault condition (invalid, zero divide, overflow)
 // pending; the quiet flags are never tested anywhere and may stay set.
-std::optional<long double> TryParseDecimal(std::string_view text);
+std::optional<long double> TryParseDecimal(std::string_view text, char mark);
 
 // As TryParseDecimal, but raises EConvertError with the message
 // "'<text>' は浮動小数点数ではありません" for a text that is no number.
-long double ParseDecimal(std::string_view text);
+long double ParseDecimal(std::string_view text, char mark);
 
 // General format, 15 significant digits; never fails.
-std::string FormatDecimal(long double value);
+std::string FormatDecimal(long double value, char mark);
 
 }  // namespace arith

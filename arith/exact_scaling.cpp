@@ -160,16 +160,19 @@ std::uint64_t RoundedExactly(Parts parts, int power) {
 
 }  // namespace
 
+// GCC's and clang's 128-bit integer, which ISO C++ lacks.
+__extension__ typedef unsigned __int128 Uint128;
+
 std::uint64_t RoundedScaledMagnitude(long double v, int power) {
   const Parts parts = Split(v);
   // The calculator's own values: the product with the power of five fits
   // 128 bits and the power of two is a plain shift right.
   const int k = -(parts.exponent + power);
   if (power >= 0 && power < 28 && k > 0 && k < 128) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(parts.significand) * kPow5[power];
+    const Uint128 product = static_cast<Uint128>(parts.significand) * kPow5[power];
     const std::uint64_t whole = static_cast<std::uint64_t>(product >> k);
-    const unsigned __int128 cut = product & ((static_cast<unsigned __int128>(1) << k) - 1);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (k - 1);
+    const Uint128 cut = product & ((static_cast<Uint128>(1) << k) - 1);
+    const Uint128 half = static_cast<Uint128>(1) << (k - 1);
     return whole + (RoundsUp(cut >= half, cut != half && cut != 0, whole) ? 1 : 0);
   }
   return RoundedExactly(parts, power);

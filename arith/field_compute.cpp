@@ -7,15 +7,15 @@
 namespace arith {
 
 std::optional<std::string> ComputeFieldText(
-    int target, const std::array<std::string_view, 3>& texts) {
+    int target, const std::array<std::string_view, 3>& texts, char mark) {
   long double x[3];
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::optional<long double> value = TryParseDecimal(texts[i]);
+    const std::optional<long double> value = TryParseDecimal(texts[i], mark);
     if (!value) return std::nullopt;
     x[i] = *value;
   }
   const SolveOutcome outcome = SolveRoll(target, x[0], x[1], x[2]);
-  if (const Solved* solved = std::get_if<Solved>(&outcome)) return FormatDecimal(solved->v);
+  if (const Solved* solved = std::get_if<Solved>(&outcome)) return FormatDecimal(solved->v, mark);
   return std::nullopt;
 }
 

@@ -10,13 +10,11 @@
 
 namespace arith {
 
-// What a field shows when its inputs are no numbers or admit no solution.
-inline constexpr std::string_view kFieldMessage = "数値不正";
-
 // The texts are the three other fields in ascending field order. Returns the
 // result text, or nullopt when a text is no number (the later texts are then
 // not read) or the solve is Impossible. Arithmetic faults propagate.
+// Both ways the texts have the decimal mark `mark`.
 std::optional<std::string> ComputeFieldText(
-    int target, const std::array<std::string_view, 3>& texts);
+    int target, const std::array<std::string_view, 3>& texts, char mark);
 
 }  // namespace arith

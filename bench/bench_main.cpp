@@ -2,12 +2,10 @@
 // Runs the benchmarks in the calculator's floating-point environment.
 #include <benchmark/benchmark.h>
 
-#include "arith/decimal_text.h"
 #include "arith/fp_env.h"
 
 int main(int argc, char** argv) {
   arith::SetupFloatingPoint();
-  arith::SetDecimalMark('.');
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -20,7 +20,7 @@ void BM_ParseDecimal(benchmark::State& state) {
   state.SetLabel(std::string(text));
   for (auto _ : state) {
     benchmark::DoNotOptimize(text);
-    long double x = arith::ParseDecimal(text);
+    long double x = arith::ParseDecimal(text, '.');
     benchmark::DoNotOptimize(x);
   }
 }
@@ -31,7 +31,7 @@ void BM_TryParseDecimal(benchmark::State& state) {
   state.SetLabel(std::string(text));
   for (auto _ : state) {
     benchmark::DoNotOptimize(text);
-    auto x = arith::TryParseDecimal(text);
+    auto x = arith::TryParseDecimal(text, '.');
     benchmark::DoNotOptimize(x);
   }
 }
@@ -58,10 +58,10 @@ long double SolverValue(int index) {
 
 void BM_FormatDecimal(benchmark::State& state) {
   long double v = SolverValue(static_cast<int>(state.range(0)));
-  state.SetLabel(arith::FormatDecimal(v));
+  state.SetLabel(arith::FormatDecimal(v, '.'));
   for (auto _ : state) {
     benchmark::DoNotOptimize(v);
-    std::string text = arith::FormatDecimal(v);
+    std::string text = arith::FormatDecimal(v, '.');
     benchmark::DoNotOptimize(text.data());
   }
 }
@@ -73,10 +73,10 @@ constexpr int kGeneralCount = sizeof kGeneralValues / sizeof kGeneralValues[0];
 
 void BM_FormatDecimalGeneral(benchmark::State& state) {
   long double v = kGeneralValues[state.range(0)];
-  state.SetLabel(arith::FormatDecimal(v));
+  state.SetLabel(arith::FormatDecimal(v, '.'));
   for (auto _ : state) {
     benchmark::DoNotOptimize(v);
-    std::string text = arith::FormatDecimal(v);
+    std::string text = arith::FormatDecimal(v, '.');
     benchmark::DoNotOptimize(text.data());
   }
 }
@@ -100,7 +100,7 @@ BENCHMARK(BM_Snprintf)->DenseRange(0, kValueCount - 1);
 void BM_ComputeFieldText(benchmark::State& state) {
   const std::array<std::string_view, 3> texts = {"76", "25", "3000"};
   for (auto _ : state) {
-    auto text = arith::ComputeFieldText(1, texts);
+    auto text = arith::ComputeFieldText(1, texts, '.');
     benchmark::DoNotOptimize(text);
   }
 }

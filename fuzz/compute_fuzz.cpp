@@ -16,7 +16,7 @@
 #include "arith/failures.h"
 #include "arith/field_compute.h"
 #include "arith/fp_env.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 namespace {
 
@@ -52,7 +52,6 @@ bool IsPlainDecimal(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   arith::SetupFloatingPoint();
-  arith::SetDecimalMark('.');
   return 0;
 }
 
@@ -64,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   bool faulted = false;
   try {
-    const std::optional<std::string> result = arith::ComputeFieldText(target, texts);
+    const std::optional<std::string> result = arith::ComputeFieldText(target, texts, '.');
     if (result) {
       FUZZ_CHECK(IsPlainDecimal(*result));
-      (void)arith::ParseDecimal(*result);  // an EConvertError here is a finding
+      (void)arith::ParseDecimal(*result, '.');  // an EConvertError here is a finding
     }
   } catch (const arith::EInvalidOp&) {
     faulted = true;
@@ -81,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
   if (faulted) {
     const std::optional<std::string> next =
-        arith::ComputeFieldText(1, {std::string_view("76"), "25", "3000"});
+        arith::ComputeFieldText(1, {std::string_view("76"), "25", "3000"}, '.');
     FUZZ_CHECK(next && *next == "318.23");
   }
   return 0;

@@ -16,12 +16,13 @@
 
 #include "arith/decimal_text.h"
 #include "arith/field_compute.h"
+#include "calc/calculator.h"
 #include "arith/fp_env.h"
-#include "fuzz/fuzz_check.h"
-#include "shell/rollcalc/named_options.h"
-#include "shell/rollcalc/out_buffer.h"
-#include "shell/rollcalc/output_format.h"
-#include "shell/rollcalc/roll_job.h"
+#include "fuzz_check.h"
+#include "rollcalc/named_options.h"
+#include "rollcalc/out_buffer.h"
+#include "rollcalc/output_format.h"
+#include "rollcalc/roll_job.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
   switch (cells.status) {
     case rollcalc::RowStatus::kSolved:
       // Read back under the mark it was written with.
-      FUZZ_CHECK(arith::TryParseDecimal(answer).has_value());
+      FUZZ_CHECK(arith::TryParseDecimal(answer, job.mark()).has_value());
       break;
     case rollcalc::RowStatus::kNoSolution:
-      FUZZ_CHECK(answer == arith::kFieldMessage);
+      FUZZ_CHECK(answer == calc::kFieldMessage);
       break;
     case rollcalc::RowStatus::kFault:
       FUZZ_CHECK(IsFaultText(answer));
@@ -70,14 +71,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  arith::SetDecimalMark('.');
   const std::vector<std::string_view> args =
       SplitArgs(std::string_view(reinterpret_cast<const char*>(data), size));
   auto parsed = rollcalc::ParseNamedOptions(args);
   const auto* options = std::get_if<rollcalc::NamedOptions>(&parsed);
   if (options == nullptr || options->batch || options->materials) return 0;
-  if (options->mark) arith::SetDecimalMark(*options->mark);
-  rollcalc::JobOutcome outcome = rollcalc::MakeRollJob(*options);
+  rollcalc::JobOutcome outcome = rollcalc::MakeRollJob(*options, options->mark.value_or('.'));
   FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
   const auto* job = std::get_if<rollcalc::RollJob>(&outcome);
   if (job == nullptr) return 0;

@@ -16,7 +16,7 @@
 #include "arith/decimal_text.h"
 #include "arith/failures.h"
 #include "arith/fp_env.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 namespace {
 
@@ -72,16 +72,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const char mark = data[0] == ',' ? ',' : '.';
-  arith::SetDecimalMark(mark);
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   arith::ResetFloatingPoint();
-  const std::optional<long double> value = arith::TryParseDecimal(text);
+  const std::optional<long double> value = arith::TryParseDecimal(text, mark);
   FUZZ_CHECK(PendingFaults() == 0);
   FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
 
   try {
-    const long double thrown_or_not = arith::ParseDecimal(text);
+    const long double thrown_or_not = arith::ParseDecimal(text, mark);
     FUZZ_CHECK(value && SameValue(thrown_or_not, *value));
   } catch (const arith::EConvertError& e) {
     FUZZ_CHECK(!value);
@@ -91,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A fault the caller left pending does not make the text no number.
   RaiseOverflowFlag();
-  const std::optional<long double> despiteFlag = arith::TryParseDecimal(text);
+  const std::optional<long double> despiteFlag = arith::TryParseDecimal(text, mark);
   FUZZ_CHECK(despiteFlag.has_value() == value.has_value());
   FUZZ_CHECK(!value || SameValue(*despiteFlag, *value));
   FUZZ_CHECK(PendingFaults() == 0);
@@ -100,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A value is finite: infinities and NaNs only come from overflow or an
   // invalid step, which make the text no number.
   FUZZ_CHECK(std::isfinite(*value));
-  const std::string formatted = arith::FormatDecimal(*value);
-  const std::optional<long double> again = arith::TryParseDecimal(formatted);
+  const std::string formatted = arith::FormatDecimal(*value, mark);
+  const std::optional<long double> again = arith::TryParseDecimal(formatted, mark);
   FUZZ_CHECK(again);
   if (std::fabs(*value) >= LDBL_MIN) {
     // Fifteen significant digits, plus the rounding of the parse itself.

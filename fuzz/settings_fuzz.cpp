@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "arith/failures.h"
-#include "fuzz/fuzz_check.h"
-#include "shell/settings/ini_file.h"
-#include "shell/settings/ini_integer.h"
-#include "shell/settings/ini_text.h"
+#include "fuzz_check.h"
+#include "settings/ini_file.h"
+#include "settings/ini_integer.h"
+#include "settings/ini_text.h"
 
 namespace {
 
@@ -157,15 +157,15 @@ bool HasFormSection(std::string_view content) {
 
 void CheckWrite(std::string_view content, std::int32_t value) {
   const std::string text = std::to_string(value);
-  const std::optional<std::string> old = shell::FindIniValue(content, "form", "left");
+  const std::optional<std::string> old = settings::FindIniValue(content, "form", "left");
   const bool hadSection = HasFormSection(content);
 
-  shell::TIniFile ini(g_path);
+  settings::TIniFile ini(g_path);
   ini.WriteInteger("form", "left", value);
   const std::string written = ReadFile();
-  FUZZ_CHECK(written == shell::SetIniValue(content, "form", "left", text));
+  FUZZ_CHECK(written == settings::SetIniValue(content, "form", "left", text));
   FUZZ_CHECK(ini.ReadInteger("form", "left", -1) == value);
-  FUZZ_CHECK(shell::FindIniValue(written, "form", "left") == text);
+  FUZZ_CHECK(settings::FindIniValue(written, "form", "left") == text);
   FUZZ_CHECK(FolderEntries() == 1);
 
   const std::vector<std::string> before = Lines(content);
@@ -222,7 +222,7 @@ void CheckSaveOverPlanted(std::string_view content, std::uint32_t bits) {
   const auto top = static_cast<std::int32_t>(~bits);
   bool saved = true;
   try {
-    shell::TIniFile(g_path).WriteIntegers("form", {{"left", left}, {"top", top}});
+    settings::TIniFile(g_path).WriteIntegers("form", {{"left", left}, {"top", top}});
   } catch (const arith::Exception& e) {
     FUZZ_CHECK(e.Message() == g_path + " に書き込めません");
     saved = false;
@@ -233,8 +233,8 @@ void CheckSaveOverPlanted(std::string_view content, std::uint32_t bits) {
   FUZZ_CHECK(stat(g_victim.c_str(), &victim) == 0 && (victim.st_mode & 07777) == 0600);
   if (planted == Planted::kNothing || planted == Planted::kOwnLeftover) {
     FUZZ_CHECK(saved);
-    const std::string leftWritten = shell::SetIniValue(content, "form", "left", std::to_string(left));
-    FUZZ_CHECK(ReadFile() == shell::SetIniValue(leftWritten, "form", "top", std::to_string(top)));
+    const std::string leftWritten = settings::SetIniValue(content, "form", "left", std::to_string(left));
+    FUZZ_CHECK(ReadFile() == settings::SetIniValue(leftWritten, "form", "top", std::to_string(top)));
     FUZZ_CHECK(FolderEntries() == 1);
   } else {
     FUZZ_CHECK(!saved && hasPlanted);
@@ -270,12 +270,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
 
-  FUZZ_CHECK(shell::ParseIniInteger(content, -7) == ReferenceInteger(std::string(content)).value_or(-7));
+  FUZZ_CHECK(settings::ParseIniInteger(content, -7) == ReferenceInteger(std::string(content)).value_or(-7));
 
   WriteFile(content);
-  const shell::TIniFile ini(g_path);
+  const settings::TIniFile ini(g_path);
   for (const char* key : {"left", "top"}) {
-    const std::optional<std::string> text = shell::FindIniValue(content, "form", key);
+    const std::optional<std::string> text = settings::FindIniValue(content, "form", key);
     const std::int32_t expected = ReferenceInteger(text.value_or("")).value_or(-1);
     FUZZ_CHECK(ini.ReadInteger("form", key, -1) == expected);
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/application_title.h"
 
-#include "shell/settings/settings_path.h"
+#include "settings/settings_path.h"
 
 #include <optional>
 
@@ -42,7 +42,7 @@ std::optional<QString>& DerivedTitle() {
 
 }  // namespace
 
-void DeriveApplicationTitle() { DerivedTitle() = TitleFromPath(ExecutablePath()); }
+void DeriveApplicationTitle() { DerivedTitle() = TitleFromPath(settings::ExecutablePath()); }
 
 const QString& ApplicationTitle() {
   if (!DerivedTitle()) DeriveApplicationTitle();

@@ -3,7 +3,7 @@
 
 #include "arith/failures.h"
 #include "shell/application_title.h"
-#include "shell/fault_text.h"
+#include "calc/fault_text.h"
 #include "window/form_style.h"
 
 #include <QAbstractButton>
@@ -49,13 +49,13 @@ void UsePlainButtons(QMessageBox& box) {
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
-void ReportFault(QWidget* /*sender*/, std::exception_ptr failure) noexcept {
+void ReportFault(std::exception_ptr failure) noexcept {
   try {
     CancelMouseMode();
     if (!failure || IsAbort(failure)) return;
     // No parent: the box is centred on the screen like the version box.
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    QString::fromStdString(FaultText(FailureMessage(failure))),
+                    QString::fromStdString(calc::FaultText(FailureMessage(failure))),
                     QMessageBox::Ok);
     box.setObjectName("FaultBox");
     // The message font may lack Japanese, which would then come from another

@@ -7,7 +7,6 @@
 #include <string>
 
 class QMessageBox;
-class QWidget;
 
 namespace shell {
 
@@ -23,8 +22,7 @@ void UsePlainButtons(QMessageBox& box);
 
 // Releases a held mouse grab, then, unless the failure is an arith::EAbort,
 // shows FaultText of its message with the stop icon, one "OK" button and
-// the program's title, application modal. `sender` (the window whose
-// handler failed) is not shown. Never throws.
-void ReportFault(QWidget* sender, std::exception_ptr failure) noexcept;
+// the program's title, application modal. Never throws.
+void ReportFault(std::exception_ptr failure) noexcept;
 
 }  // namespace shell

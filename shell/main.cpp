@@ -21,10 +21,10 @@
 namespace {
 
 // The main sequence: create the window, show it, run the message loop.
-int RunCalculator() {
+int RunCalculator(char decimalMark) {
   const shell::SessionEnd sessionEnd;
   shell::ShellHost host;
-  const auto form = std::make_unique<TForm1>(host);
+  const auto form = std::make_unique<TForm1>(host, decimalMark);
   shell::SetTaskbarText(*form, shell::ApplicationTitle());
   form->show();
   return QApplication::exec();
@@ -34,7 +34,7 @@ int RunCalculator() {
 
 int main(int /*argc*/, char** argv) {
   arith::SetupFloatingPoint();
-  arith::ReadDecimalMarkFromLocale();
+  const char decimalMark = arith::ReadDecimalMarkFromLocale();
   shell::ChooseQtPlatform();
   shell::ChooseSessionBus();
 
@@ -49,7 +49,7 @@ int main(int /*argc*/, char** argv) {
   shell::InstallQtJapanese();
 
   try {
-    return RunCalculator();
+    return RunCalculator(decimalMark);
   } catch (...) {
     shell::ShowFatalError(std::current_exception());
     return 1;

@@ -3,11 +3,11 @@
 
 #include "shell/fault_box.h"
 #include "shell/message_form.h"
-#include "shell/settings/ini_file.h"
-#include "shell/settings/settings_location.h"
-#include "shell/settings/settings_path.h"
-#include "window/screen_position.h"
-#include "window/tform1.h"
+#include "settings/ini_file.h"
+#include "settings/settings_location.h"
+#include "settings/settings_path.h"
+
+#include <optional>
 
 namespace shell {
 namespace {
@@ -23,26 +23,30 @@ ShellHost::ShellHost(ExecutablePathProvider executablePath)
 ShellHost::ShellHost(std::string executablePath)
     : ShellHost([path = std::move(executablePath)] { return path; }) {}
 
-ShellHost::ShellHost() : ShellHost(&ExecutablePath) {}
+ShellHost::ShellHost() : ShellHost(&settings::ExecutablePath) {}
 
 void ShellHost::ShowNotice(const std::string& text) { shell::ShowNotice(text); }
 
-void ShellHost::ReportFault(QWidget* sender, std::exception_ptr failure) noexcept {
-  shell::ReportFault(sender, std::move(failure));
+void ShellHost::ReportFault(std::exception_ptr failure) noexcept {
+  shell::ReportFault(std::move(failure));
 }
 
-void ShellHost::RestorePosition(TForm1& form) {
-  const TIniFile ini(SettingsFilePath(executablePath_()));
-  const std::int32_t left = ini.ReadInteger(kSection, "left", kNotSaved);
-  if (left != kNotSaved) MoveToScreenPosition(form, {left, ScreenPosition(form).y()});
-  const std::int32_t top = ini.ReadInteger(kSection, "top", kNotSaved);
-  if (top != kNotSaved) MoveToScreenPosition(form, {ScreenPosition(form).x(), top});
+calc::SavedPosition ShellHost::LoadPosition() {
+  const settings::TIniFile ini(settings::SettingsFilePath(executablePath_()));
+  const auto read = [&ini](std::string_view key) -> std::optional<std::int32_t> {
+    const std::int32_t value = ini.ReadInteger(kSection, key, kNotSaved);
+    if (value == kNotSaved) return std::nullopt;
+    return value;
+  };
+  calc::SavedPosition saved;
+  saved.left = read("left");
+  saved.top = read("top");
+  return saved;
 }
 
-void ShellHost::SavePosition(TForm1& form) {
-  TIniFile ini(SettingsFilePathForSave(executablePath_()));
-  const QPoint corner = ScreenPosition(form);
-  ini.WriteIntegers(kSection, {{"left", corner.x()}, {"top", corner.y()}});
+void ShellHost::SavePosition(std::int32_t left, std::int32_t top) {
+  settings::TIniFile ini(settings::SettingsFilePathForSave(executablePath_()));
+  ini.WriteIntegers(kSection, {{"left", left}, {"top", top}});
 }
 
 }  // namespace shell

@@ -4,7 +4,6 @@
 // the name and description that assistive technology reads out.
 #pragma once
 
-#include "version/version.h"
 #include "window/tform1.h"
 
 #include <array>
@@ -27,7 +26,6 @@ struct ControlLayout {
 inline constexpr int kNoTabStop = -1;
 
 // The window's own look.
-inline constexpr const char* kFormCaption = "Tavoline32 " TAVOLINE_VERSION;
 inline constexpr int kClientWidth = 312;
 inline constexpr int kClientHeight = 213;
 inline constexpr int kDesignedLeft = 207;

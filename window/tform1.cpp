@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
-#include "arith/field_compute.h"
+#include "calc/form_host.h"
+#include "calc/version_text.h"
 #include "window/emblem.h"
 #include "window/field_edit.h"
-#include "window/form_host.h"
 #include "window/form_layout.h"
 #include "window/form_style.h"
 #include "window/guard.h"
@@ -20,11 +20,16 @@
 #include <QPixmap>
 #include <QWindow>
 
-#include <array>
+#include <algorithm>
 #include <map>
-#include <optional>
 
 namespace {
+
+// The quantity that a field of the layout holds.
+int FieldNumber(TEdit* TForm1::*field) {
+  TEdit* TForm1::* const fields[] = {&TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit3, &TForm1::Edit4};
+  return static_cast<int>(std::find(std::begin(fields), std::end(fields), field) - std::begin(fields)) + 1;
+}
 
 // Wider than any screen, at any scale: no resize of the frame can take one
 // step.
@@ -33,17 +38,16 @@ constexpr int kNoResizeStep = 10000;
 }  // namespace
 
 TForm1* Form1 = nullptr;
-std::int32_t fieldno = 0;
-std::string errmsg;
 
-TForm1::TForm1(FormHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+TForm1::TForm1(calc::FormHost& host, char decimalMark, QWidget* parent)
+    : QWidget(parent), host_(host), calc_(decimalMark) {
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   // A thin fixed frame with the system menu, minimise, maximise and close.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromUtf8(kFormCaption));
+  setWindowTitle(QString::fromUtf8(calc::kFormCaption));
   setWindowIcon(QIcon(EmblemPixmap()));
   KeepDesignedSize();
   MoveToScreenPosition(*this, {kDesignedLeft, kDesignedTop});
@@ -53,7 +57,7 @@ TForm1::TForm1(FormHost& host, QWidget* parent) : QWidget(parent), host_(host) {
   BuildControls();
   Edit1->setFocus();  // the caret goes into Edit1 when the window first shows
 
-  RunGuarded(host_, this, [this] { FormCreate(this); });
+  RunGuarded(host_, [this] { FormCreate(this); });
 }
 
 // A fixed size (minimum equal to maximum) would make window managers drop
@@ -110,7 +114,7 @@ QWidget* TForm1::CreateControl(const ControlLayout& c) {
       button->setFont(FontFor(c.kind));
       const ClickHandler on_click = c.on_click;
       connect(button, &QPushButton::clicked, this, [this, button, on_click] {
-        RunGuarded(host_, button, [&] { (this->*on_click)(button); });
+        RunGuarded(host_, [&] { (this->*on_click)(button); });
       });
       return button;
     }
@@ -121,11 +125,17 @@ QWidget* TForm1::CreateControl(const ControlLayout& c) {
       const ClickHandler on_click = c.on_click;
       const KeyPressHandler on_key_press = c.on_key_press;
       field->OnClick = [this, field, on_click] {
-        RunGuarded(host_, field, [&] { (this->*on_click)(field); });
+        RunGuarded(host_, [&] { (this->*on_click)(field); });
       };
       field->OnKeyPress = [this, field, on_key_press](QChar key) {
-        RunGuarded(host_, field, [&] { (this->*on_key_press)(field, key); });
+        RunGuarded(host_, [&] { (this->*on_key_press)(field, key); });
       };
+      // Every change of the text goes to the calculator: the user's own
+      // edits (typing, pasting, deleting, undo) and those of assistive
+      // technology; the texts that the window shows come back unchanged.
+      const int k = FieldNumber(c.field);
+      connect(field, &QLineEdit::textChanged, this,
+              [this, k](const QString& text) { calc_.SetText(k, text.toStdString()); });
       this->*c.field = field;
       return field;
     }
@@ -153,7 +163,7 @@ bool TForm1::event(QEvent* e) {
   }
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    RunGuarded(host_, this, [this] { FormActivate(this); });
+    RunGuarded(host_, [this] { FormActivate(this); });
   }
   return QWidget::event(e);
 }
@@ -169,51 +179,54 @@ void TForm1::RequestClose() {
   if (closing_) return;  // the program is ending already
   closing_ = true;
   TCloseAction action = TCloseAction::caHide;
-  RunGuarded(host_, this, [&] { FormClose(this, action); });
+  RunGuarded(host_, [&] { FormClose(this, action); });
   // exit() rather than quit(): quit() would ask every window to close again.
   if (action != TCloseAction::caNone) QCoreApplication::exit(0);
 }
 
+// The keypad's target first: a position that cannot be restored must not
+// disable the keypad.
 void TForm1::FormCreate(QObject*) {
-  try {
-    host_.RestorePosition(*this);
-  } catch (...) {
-    fieldno = 1;  // a position that cannot be restored must not disable the keypad
-    throw;
+  calc_.FormCreate();
+  const calc::SavedPosition saved = host_.LoadPosition();
+  const QPoint designed = ScreenPosition(*this);
+  if (saved.left || saved.top) {
+    MoveToScreenPosition(*this, {saved.left.value_or(designed.x()), saved.top.value_or(designed.y())});
   }
-  fieldno = 1;
 }
 
-void TForm1::FormActivate(QObject*) { datareset(); }
+void TForm1::FormActivate(QObject*) {
+  calc_.FormActivate();
+  Show({});
+}
 
-void TForm1::FormClose(QObject*, TCloseAction&) { host_.SavePosition(*this); }
+void TForm1::FormClose(QObject*, TCloseAction&) {
+  const QPoint corner = ScreenPosition(*this);
+  host_.SavePosition(corner.x(), corner.y());
+}
 
 // --- Calculator state and compute actions --------------------------------
 
-void TForm1::datareset() {
-  errmsg.clear();
-  for (int k = 1; k <= 4; ++k) Field(k).SetColor(clSilver);
+void TForm1::Show(std::initializer_list<int> written) {
+  for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
+    TEdit& field = Field(k);
+    field.SetColor(calc_.Colour(k) == calc::FieldColour::clWhite ? clWhite : clSilver);
+    if (std::find(written.begin(), written.end(), k) == written.end()) continue;
+    field.setText(QString::fromStdString(calc_.Text(k)));
+  }
 }
 
-// Solves for field k from the three other fields, read in ascending order.
-// A fault leaves here at once, with the target unchanged and all fields grey.
+void TForm1::datareset() {
+  calc_.datareset();
+  Show({});
+}
+
+// The fields turn grey before the solve: a fault leaves the calculator with
+// every field grey, and the window shows it so.
 void TForm1::Compute(int k) {
   datareset();
-  std::array<std::string, 3> texts;
-  auto text = texts.begin();
-  for (int other = 1; other <= 4; ++other) {
-    if (other != k) *text++ = Field(other).text().toStdString();
-  }
-  const std::optional<std::string> result =
-      arith::ComputeFieldText(k, {texts[0], texts[1], texts[2]});
-  TEdit& target = Field(k);
-  if (result) {
-    target.setText(QString::fromStdString(*result));
-  } else {
-    errmsg = arith::kFieldMessage;
-    target.setText(QString::fromStdString(errmsg));
-  }
-  target.SetColor(clWhite);
+  calc_.Compute(k);
+  Show({k});
 }
 
 void TForm1::Button1Click(QObject*) { Compute(1); }
@@ -224,9 +237,8 @@ void TForm1::Button4Click(QObject*) { Compute(4); }
 // --- Entry events ----------------------------------------------------------
 
 void TForm1::FieldClick(int k) {
-  datareset();
-  Field(k).setText(QString());
-  fieldno = k;
+  calc_.FieldClick(k);
+  Show({k});
 }
 
 void TForm1::Edit1Click(QObject*) { FieldClick(1); }
@@ -235,33 +247,30 @@ void TForm1::Edit3Click(QObject*) { FieldClick(3); }
 void TForm1::Edit4Click(QObject*) { FieldClick(4); }
 
 void TForm1::Button9Click(QObject*) {
-  datareset();
-  for (int k = 1; k <= 4; ++k) Field(k).setText(QString());
+  calc_.AllClear();
+  Show({1, 2, 3, 4});
   Edit1->setFocus();
-  fieldno = 1;
 }
 
-// The keypad types into the field clicked last, always at the end.
-void TForm1::AppendKey(char c) {
-  if (fieldno < 1 || fieldno > 4) return;
-  TEdit& target = Field(fieldno);
-  target.setText(target.text() + QLatin1Char(c));
+void TForm1::KeypadKey(char c) {
+  calc_.KeypadKey(c);
+  Show({calc_.fieldno});
 }
 
-void TForm1::Button11Click(QObject*) { AppendKey('7'); }
-void TForm1::Button12Click(QObject*) { AppendKey('8'); }
-void TForm1::Button13Click(QObject*) { AppendKey('9'); }
-void TForm1::Button14Click(QObject*) { AppendKey('4'); }
-void TForm1::Button15Click(QObject*) { AppendKey('5'); }
-void TForm1::Button16Click(QObject*) { AppendKey('6'); }
-void TForm1::Button17Click(QObject*) { AppendKey('1'); }
-void TForm1::Button18Click(QObject*) { AppendKey('2'); }
-void TForm1::Button19Click(QObject*) { AppendKey('3'); }
-void TForm1::Button20Click(QObject*) { AppendKey('0'); }
-void TForm1::Button21Click(QObject*) { AppendKey('.'); }
+void TForm1::Button11Click(QObject*) { KeypadKey('7'); }
+void TForm1::Button12Click(QObject*) { KeypadKey('8'); }
+void TForm1::Button13Click(QObject*) { KeypadKey('9'); }
+void TForm1::Button14Click(QObject*) { KeypadKey('4'); }
+void TForm1::Button15Click(QObject*) { KeypadKey('5'); }
+void TForm1::Button16Click(QObject*) { KeypadKey('6'); }
+void TForm1::Button17Click(QObject*) { KeypadKey('1'); }
+void TForm1::Button18Click(QObject*) { KeypadKey('2'); }
+void TForm1::Button19Click(QObject*) { KeypadKey('3'); }
+void TForm1::Button20Click(QObject*) { KeypadKey('0'); }
+void TForm1::Button21Click(QObject*) { KeypadKey('.'); }
 
 // Enter in field k moves the focus to the next field of the ring 1-2-3-4-1.
-void TForm1::EnterRing(int k) { Field(k % 4 + 1).setFocus(); }
+void TForm1::EnterRing(int k) { Field(calc::Calculator::NextInRing(k)).setFocus(); }
 
 void TForm1::Edit1KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(1); }
 void TForm1::Edit2KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(2); }
@@ -272,4 +281,4 @@ void TForm1::Edit4KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRin
 
 void TForm1::Button10Click(QObject*) { RequestClose(); }
 
-void TForm1::Button22Click(QObject*) { host_.ShowNotice(std::string(kVersionText)); }
+void TForm1::Button22Click(QObject*) { host_.ShowNotice(std::string(calc::kVersionText)); }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The calculator window: four fields, their compute buttons, the on-screen
 // keypad, all clear, exit and version. The layout lives in form_layout.cpp;
-// this class holds the handlers that the layout binds to the controls' events.
+// this class holds the handlers that the layout binds to the controls'
+// events. The calculator itself is a calc::Calculator: each handler forwards
+// its event there and shows the calculator's state in the controls.
 #pragma once
 
-#include "version/version.h"
+#include "calc/calculator.h"
 
 #include <QWidget>
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include <initializer_list>
 
+namespace calc {
 class FormHost;
+}
 struct ControlLayout;
 class TEdit;
 class QChar;
@@ -23,17 +25,14 @@ class QEvent;
 // as it comes (caHide), and anything but caNone ends the program.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-// The version box's text: three lines separated by a line feed.
-inline constexpr std::string_view kVersionText =
-    "Tavoline 32bit version\nVer." TAVOLINE_VERSION "\nwritten by Narvo";
-
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   // Builds the window from its layout and runs FormCreate. Sets Form1 first,
   // so that handlers running during construction can reach the window.
-  explicit TForm1(FormHost& host, QWidget* parent = nullptr);
+  // `decimalMark` is the mark of the field texts.
+  TForm1(calc::FormHost& host, char decimalMark, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The one close operation: FormClose once, then the end of the program.
@@ -84,6 +83,9 @@ class TForm1 : public QWidget {
   // Empties errmsg and paints all four fields grey.
   void datareset();
 
+  // The calculator that the window shows (its fieldno and errmsg).
+  const calc::Calculator& Model() const { return calc_; }
+
   using ClickHandler = void (TForm1::*)(QObject* Sender);
   using KeyPressHandler = void (TForm1::*)(QObject* Sender, QChar Key);
 
@@ -96,20 +98,19 @@ class TForm1 : public QWidget {
   void BuildControls();
   QWidget* CreateControl(const ControlLayout& c);
   TEdit& Field(int k) const;
+  // Shows the calculator's state: the colours, and the texts of the fields
+  // that the last action wrote.
+  void Show(std::initializer_list<int> written);
   void Compute(int k);
   void FieldClick(int k);
-  void AppendKey(char c);
+  void KeypadKey(char c);
   void EnterRing(int k);
 
-  FormHost& host_;
+  calc::FormHost& host_;
+  calc::Calculator calc_;
   bool activated_ = false;  // FormActivate runs at the first activation only
   bool closing_ = false;    // the close operation runs once
 };
 
 // The one calculator window.
 extern TForm1* Form1;
-
-// The module's state besides the fields: the keypad's target field (1 to 4)
-// and the pending error text of the compute action under way.
-extern std::int32_t fieldno;
-extern std::string errmsg;

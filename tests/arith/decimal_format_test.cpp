@@ -40,16 +40,16 @@ TEST(FormatDecimal, SolverValues) {
   };
   for (const auto& [n, text] : cases) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(FormatDecimal(SolverValue(n)), text);
+    EXPECT_EQ(FormatDecimal(SolverValue(n), '.'), text);
   }
 }
 
 TEST(FormatDecimal, EverySolverValueIsItsPlainDecimal) {
   auto check = [](std::int64_t n) {
     const long double v = SolverValue(static_cast<std::int32_t>(n));
-    const std::string text = FormatDecimal(v);
+    const std::string text = FormatDecimal(v, '.');
     ASSERT_EQ(text, Hundredths(n)) << n;
-    ASSERT_EQ(ParseDecimal(text), v) << n;
+    ASSERT_EQ(ParseDecimal(text, '.'), v) << n;
   };
   for (std::int64_t n = -300000; n <= 300000; ++n) check(n);
   for (std::int64_t n = 2147483647 - 100000; n <= 2147483647; ++n) check(n);
@@ -76,7 +76,7 @@ TEST(FormatDecimal, GeneralFormOfOtherValues) {
   };
   for (const auto& [value, text] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(FormatDecimal(value), text);
+    EXPECT_EQ(FormatDecimal(value, '.'), text);
   }
 }
 
@@ -190,17 +190,17 @@ TEST(FormatDecimal, ScalesExactlyAndRoundsOnce) {
   };
   for (const BitsCase& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatDecimal(Extended(c.sign_exponent, c.significand)), c.text);
+    EXPECT_EQ(FormatDecimal(Extended(c.sign_exponent, c.significand), '.'), c.text);
   }
 }
 
 TEST(FormatDecimal, SpecialValues) {
-  EXPECT_EQ(FormatDecimal(0.0L), "0");
-  EXPECT_EQ(FormatDecimal(-0.0L), "0");
-  EXPECT_EQ(FormatDecimal(LDBL_MIN / 4), "0");  // below the normal range
-  EXPECT_EQ(FormatDecimal(std::numeric_limits<long double>::infinity()), "INF");
-  EXPECT_EQ(FormatDecimal(-std::numeric_limits<long double>::infinity()), "INF");
-  EXPECT_EQ(FormatDecimal(std::numeric_limits<long double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(FormatDecimal(0.0L, '.'), "0");
+  EXPECT_EQ(FormatDecimal(-0.0L, '.'), "0");
+  EXPECT_EQ(FormatDecimal(LDBL_MIN / 4, '.'), "0");  // below the normal range
+  EXPECT_EQ(FormatDecimal(std::numeric_limits<long double>::infinity(), '.'), "INF");
+  EXPECT_EQ(FormatDecimal(-std::numeric_limits<long double>::infinity(), '.'), "INF");
+  EXPECT_EQ(FormatDecimal(std::numeric_limits<long double>::quiet_NaN(), '.'), "NAN");
 }
 
 }  // namespace

@@ -12,16 +12,6 @@
 namespace arith {
 namespace {
 
-// Restores the '.' mark after a test that changes it.
-class DecimalMarkGuard {
- public:
-  explicit DecimalMarkGuard(char mark) : saved_(DecimalMark()) { SetDecimalMark(mark); }
-  ~DecimalMarkGuard() { SetDecimalMark(saved_); }
-
- private:
-  char saved_;
-};
-
 struct Accepted {
   std::string text;
   long double value;
@@ -37,7 +27,7 @@ TEST(ParseDecimal, AcceptedTexts) {
   };
   for (const Accepted& a : accepted) {
     SCOPED_TRACE("'" + a.text + "'");
-    EXPECT_EQ(ParseDecimal(a.text), a.value);
+    EXPECT_EQ(ParseDecimal(a.text, '.'), a.value);
   }
 }
 
@@ -47,24 +37,24 @@ TEST(ParseDecimal, NearestExtendedForShortDecimals) {
   for (const char* text : {"0.1", "318.23", "76.01", "3000.04", "2.5e-2", "0.025", "1e27",
                            "123456789012345678.9", "1e-27", "21474836.47"}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(ParseDecimal(text), std::strtold(text, nullptr));
+    EXPECT_EQ(ParseDecimal(text, '.'), std::strtold(text, nullptr));
   }
 }
 
 TEST(ParseDecimal, NegativeZero) {
   for (const char* text : {"-0", "-.", "-0e5"}) {
     SCOPED_TRACE(text);
-    const long double v = ParseDecimal(text);
+    const long double v = ParseDecimal(text, '.');
     EXPECT_EQ(v, 0);
     EXPECT_TRUE(std::signbit(v));
   }
 }
 
 TEST(ParseDecimal, ExtendedRangeBeyondDouble) {
-  EXPECT_GT(ParseDecimal("1e0500"), 1e499L);
-  EXPECT_LT(ParseDecimal("1e0500"), 1e501L);
-  EXPECT_GT(ParseDecimal("1e4932"), 9.9e4931L);
-  EXPECT_TRUE(std::isfinite(ParseDecimal("1e4932")));
+  EXPECT_GT(ParseDecimal("1e0500", '.'), 1e499L);
+  EXPECT_LT(ParseDecimal("1e0500", '.'), 1e501L);
+  EXPECT_GT(ParseDecimal("1e4932", '.'), 9.9e4931L);
+  EXPECT_TRUE(std::isfinite(ParseDecimal("1e4932", '.')));
 }
 
 TEST(ParseDecimal, RejectedTexts) {
@@ -76,14 +66,14 @@ TEST(ParseDecimal, RejectedTexts) {
   };
   for (const std::string& text : rejected) {
     SCOPED_TRACE("'" + text + "'");
-    EXPECT_FALSE(TryParseDecimal(text).has_value());
-    EXPECT_THROW(ParseDecimal(text), EConvertError);
+    EXPECT_FALSE(TryParseDecimal(text, '.').has_value());
+    EXPECT_THROW(ParseDecimal(text, '.'), EConvertError);
   }
 }
 
 TEST(ParseDecimal, MessageHoldsTheWholeText) {
   try {
-    ParseDecimal(" 12a ");
+    ParseDecimal(" 12a ", '.');
     FAIL();
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), "' 12a ' は浮動小数点数ではありません");
@@ -91,14 +81,14 @@ TEST(ParseDecimal, MessageHoldsTheWholeText) {
 }
 
 TEST(ParseDecimal, CommaMark) {
-  DecimalMarkGuard comma(',');
-  EXPECT_EQ(ParseDecimal("3,5"), 3.5L);
-  EXPECT_THROW(ParseDecimal("3.5"), EConvertError);
-  EXPECT_EQ(FormatDecimal(3.5L), "3,5");
+  EXPECT_EQ(ParseDecimal("3,5", ','), 3.5L);
+  EXPECT_THROW(ParseDecimal("3.5", ','), EConvertError);
+  EXPECT_EQ(FormatDecimal(3.5L, ','), "3,5");
+  EXPECT_THROW(ParseDecimal("3,5", '.'), EConvertError);
 }
 
 TEST(ParseDecimal, FailedConversionLeavesNoFlagsBehind) {
-  EXPECT_THROW(ParseDecimal("2e4932"), EConvertError);
+  EXPECT_THROW(ParseDecimal("2e4932", '.'), EConvertError);
   // The solver still reports its own overflow, and only that.
   EXPECT_THROW(SolveRoll(1, 2e2466L, 0, 0), EOverflow);
   EXPECT_EQ(std::get<Solved>(SolveRoll(1, 76, 25, 3000)).n, 31823);
@@ -106,14 +96,13 @@ TEST(ParseDecimal, FailedConversionLeavesNoFlagsBehind) {
 
 TEST(ParseDecimal, LongTexts) {
   // A million digits: accumulation overflows, so no number.
-  EXPECT_FALSE(TryParseDecimal(std::string(1000000, '9')).has_value());
+  EXPECT_FALSE(TryParseDecimal(std::string(1000000, '9'), '.').has_value());
   // Leading zeros never overflow; a long fraction scales to zero.
-  EXPECT_EQ(ParseDecimal(std::string(1000000, '0') + "76"), 76);
-  EXPECT_EQ(ParseDecimal("0." + std::string(1000000, '0') + "1"), 0);
+  EXPECT_EQ(ParseDecimal(std::string(1000000, '0') + "76", '.'), 76);
+  EXPECT_EQ(ParseDecimal("0." + std::string(1000000, '0') + "1", '.'), 0);
 }
 
 TEST(DecimalMark, ComesFromTheNumericLocale) {
-  DecimalMarkGuard restore('.');
   const char* saved = std::getenv("LC_ALL");
   const std::string saved_value = saved ? saved : "";
   setenv("LC_ALL", "C", 1);
@@ -123,7 +112,9 @@ TEST(DecimalMark, ComesFromTheNumericLocale) {
   EXPECT_EQ(ReadDecimalMarkFromLocale(), '.');
   for (const char* comma_locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
     setenv("LC_ALL", comma_locale, 1);
-    if (newlocale(LC_NUMERIC_MASK, "", locale_t{}) == nullptr) continue;  // not installed
+    const locale_t installed = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+    if (installed == locale_t{}) continue;  // not installed
+    freelocale(installed);
     EXPECT_EQ(ReadDecimalMarkFromLocale(), ',');
   }
   if (saved) setenv("LC_ALL", saved_value.c_str(), 1);

@@ -48,7 +48,7 @@ TEST(FixedText, AgreesWithFormatDecimalOnHundredths) {
   constexpr std::int64_t kHundredths[] = {0,     1,      -1,          10,        99, 100,
                                           101,   31823,  300004,      -2147483648, 2147483647};
   for (std::int64_t n : kHundredths) {
-    EXPECT_EQ(FixedText({n, 2}, '.'), FormatDecimal(static_cast<long double>(n) / 100)) << n;
+    EXPECT_EQ(FixedText({n, 2}, '.'), FormatDecimal(static_cast<long double>(n) / 100, '.')) << n;
   }
 }
 

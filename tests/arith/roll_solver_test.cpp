@@ -26,14 +26,14 @@ std::string Describe(const Inputs& in) {
 }
 
 SolveOutcome Solve(const Inputs& in) {
-  return SolveRoll(in.target, ParseDecimal(in.a), ParseDecimal(in.b), ParseDecimal(in.c));
+  return SolveRoll(in.target, ParseDecimal(in.a, '.'), ParseDecimal(in.b, '.'), ParseDecimal(in.c, '.'));
 }
 
 TEST(Pi14, IsTheExtendedValueNearest3_14159265358979) {
   const unsigned char expected[10] = {0xde, 0x87, 0x68, 0x21, 0xa2, 0xda, 0x0f, 0xc9, 0x00, 0x40};
   EXPECT_EQ(std::memcmp(&Pi14, expected, sizeof expected), 0);
   EXPECT_EQ(Pi14, 7244019458077115375.0L / 0x1p61L);
-  EXPECT_EQ(Pi14, ParseDecimal("3.14159265358979"));
+  EXPECT_EQ(Pi14, ParseDecimal("3.14159265358979", '.'));
 }
 
 struct Worked {
@@ -67,7 +67,7 @@ TEST(SolveRoll, WorkedResults) {
     const Solved& s = std::get<Solved>(outcome);
     EXPECT_EQ(s.n, w.n);
     EXPECT_EQ(s.v, static_cast<long double>(w.n) / 100.0L);
-    EXPECT_EQ(FormatDecimal(s.v), w.text);
+    EXPECT_EQ(FormatDecimal(s.v, '.'), w.text);
   }
 }
 

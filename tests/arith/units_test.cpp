@@ -63,7 +63,7 @@ TEST(Units, FactorIsTheNearestExtendedValue) {
     const Unit* unit = FindUnit(c.kind, c.name);
     ASSERT_NE(unit, nullptr);
     // ParseDecimal gives the nearest extended value of so short a decimal.
-    EXPECT_EQ(unit->factor, ParseDecimal(c.factor));
+    EXPECT_EQ(unit->factor, ParseDecimal(c.factor, '.'));
     EXPECT_EQ(ToBaseUnit(1, *unit), unit->factor);
     EXPECT_EQ(FromBaseUnit(unit->factor, *unit), 1.0L);
   }
@@ -73,13 +73,13 @@ TEST(Units, ConvertBothWaysByOneRoundedStep) {
   for (const UnitCase& c : kUnitCases) {
     SCOPED_TRACE(c.name);
     const Unit& unit = *FindUnit(c.kind, c.name);
-    const long double x = ParseDecimal(c.in_unit);
+    const long double x = ParseDecimal(c.in_unit, '.');
     const long double base = ToBaseUnit(x, unit);
     EXPECT_EQ(base, x * unit.factor);  // one extended multiplication
-    EXPECT_EQ(FormatDecimal(base), c.in_base);
-    const long double back = FromBaseUnit(ParseDecimal(c.in_base), unit);
-    EXPECT_EQ(back, ParseDecimal(c.in_base) / unit.factor);
-    EXPECT_EQ(FormatDecimal(back), c.in_unit);
+    EXPECT_EQ(FormatDecimal(base, '.'), c.in_base);
+    const long double back = FromBaseUnit(ParseDecimal(c.in_base, '.'), unit);
+    EXPECT_EQ(back, ParseDecimal(c.in_base, '.') / unit.factor);
+    EXPECT_EQ(FormatDecimal(back, '.'), c.in_unit);
   }
 }
 
@@ -94,7 +94,9 @@ TEST(Units, DecimalsKeepTheBaseHundredth) {
     EXPECT_LE(place, 0.01L * 1.001L);
     const bool shown = unit.kind == UnitKind::Diameter || unit.kind == UnitKind::Thickness ||
                        unit.kind == UnitKind::Length;
-    if (shown) EXPECT_GT(place * 10, 0.01L * 1.001L) << "one decimal fewer would do";
+    if (shown) {
+      EXPECT_GT(place * 10, 0.01L * 1.001L) << "one decimal fewer would do";
+    }
   }
 }
 
@@ -114,11 +116,11 @@ TEST(Units, NamesAndBaseUnits) {
 
 TEST(Units, ConversionBeyondTheRangeOverflows) {
   const Unit& inch = *FindUnit(UnitKind::Diameter, "in");
-  EXPECT_THROW(ToBaseUnit(ParseDecimal("1e4932"), inch), EOverflow);
-  EXPECT_THROW(FromBaseUnit(ParseDecimal("1e4932"), *FindUnit(UnitKind::Thickness, "ga")),
+  EXPECT_THROW(ToBaseUnit(ParseDecimal("1e4932", '.'), inch), EOverflow);
+  EXPECT_THROW(FromBaseUnit(ParseDecimal("1e4932", '.'), *FindUnit(UnitKind::Thickness, "ga")),
                EOverflow);
   // The unit is back in its start state: the next conversion is clean.
-  EXPECT_EQ(FormatDecimal(ToBaseUnit(3, inch)), "76.2");
+  EXPECT_EQ(FormatDecimal(ToBaseUnit(3, inch), '.'), "76.2");
 }
 
 }  // namespace

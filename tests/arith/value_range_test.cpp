@@ -40,7 +40,7 @@ TEST(ValueRange, CountsRowsOrRefuses) {
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string(c.from) + ":" + c.to + ":" + c.step);
-    EXPECT_EQ(CountRangeRows(ParseDecimal(c.from), ParseDecimal(c.to), ParseDecimal(c.step)),
+    EXPECT_EQ(CountRangeRows(ParseDecimal(c.from, '.'), ParseDecimal(c.to, '.'), ParseDecimal(c.step, '.')),
               c.rows);
     EXPECT_EQ(x87::Status() & x87::kFaults, 0);
   }
@@ -49,10 +49,10 @@ TEST(ValueRange, CountsRowsOrRefuses) {
 TEST(ValueRange, RowValueIsFromPlusIndexTimesStep) {
   EXPECT_EQ(RangeValue(100, 50, 14), 800.0L);
   EXPECT_EQ(RangeValue(800, -50, 14), 100.0L);
-  const long double tenth = ParseDecimal("0.1");
+  const long double tenth = ParseDecimal("0.1", '.');
   EXPECT_EQ(RangeValue(tenth, tenth, 2), tenth + 2 * tenth);
-  EXPECT_EQ(FormatDecimal(RangeValue(tenth, tenth, 2)), "0.3");
-  EXPECT_THROW(RangeValue(ParseDecimal("1e4932"), ParseDecimal("1e4932"), 1), EOverflow);
+  EXPECT_EQ(FormatDecimal(RangeValue(tenth, tenth, 2), '.'), "0.3");
+  EXPECT_THROW(RangeValue(ParseDecimal("1e4932", '.'), ParseDecimal("1e4932", '.'), 1), EOverflow);
 }
 
 }  // namespace

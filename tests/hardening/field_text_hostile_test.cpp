@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
 
 std::optional<std::string> RollDiameter(std::string_view core) {
-  return arith::ComputeFieldText(1, {core, "25", "3000"});
+  return arith::ComputeFieldText(1, {core, "25", "3000"}, '.');
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed) {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"DigitsThenALetter", [] { return std::string(kTenMegabytes, '7') + "x"; },
                  std::nullopt},
         HugeCase{"RandomBytes", [] { return RandomBytes(kTenMegabytes, 1); }, std::nullopt}),
-    [](const testing::TestParamInfo<HugeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<HugeCase>& row) { return row.param.name; });
 
 struct OddCase {
   const char* name;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OddCase{"OverlongDot", "76\xc0\xae" "5"}, OddCase{"ByteFF", "\xff" "76"},
                     OddCase{"Surrogate", "\xed\xa0\x80"}, OddCase{"FullWidthDigits", "７６"},
                     OddCase{"Replacement", "\xef\xbf\xbd"}),
-    [](const testing::TestParamInfo<OddCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<OddCase>& row) { return row.param.name; });
 
 // Random short texts in all three fields of every target: only a number,
 // "no number" or an arithmetic fault may come out, and a fault leaves the
@@ -98,7 +98,7 @@ TEST(RandomFieldsTest, EndInAResultNoNumberOrAFault) {
     }
     const int target = 1 + static_cast<int>(random() % 4);
     try {
-      (void)arith::ComputeFieldText(target, {texts[0], texts[1], texts[2]});
+      (void)arith::ComputeFieldText(target, {texts[0], texts[1], texts[2]}, '.');
     } catch (const arith::EMathError&) {
       ASSERT_EQ(RollDiameter("76"), "318.23") << texts[0] << '|' << texts[1] << '|' << texts[2];
     }

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings/ini_integer.h"
+#include "settings/ini_integer.h"
 #include "tests/settings/temp_folder.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool IsWrittenInteger(const std::string& value) {
   if (value.empty() || value.size() > 11) return false;
   const std::string digits = value[0] == '-' ? value.substr(1) : value;
   return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos &&
-         std::to_string(shell::ParseIniInteger(value, 0)) == value;
+         std::to_string(settings::ParseIniInteger(value, 0)) == value;
 }
 
 void ExpectWhole(const std::string& text) {
@@ -71,8 +71,8 @@ void ExpectWhole(const std::string& text) {
     }
   }
   // The file as the user left it, or one save's pair (settings_writer.cpp).
-  const std::int64_t left = shell::ParseIniInteger(lines[kLeftLine].substr(5), 0);
-  const std::int64_t top = shell::ParseIniInteger(lines[kTopLine].substr(4), 0);
+  const std::int64_t left = settings::ParseIniInteger(lines[kLeftLine].substr(5), 0);
+  const std::int64_t top = settings::ParseIniInteger(lines[kTopLine].substr(4), 0);
   const bool untouched = left == 207 && top == 142;
   ASSERT_TRUE(untouched || left == -top * 7919 - 400000) << "left and top of different saves:\n" << text;
 }

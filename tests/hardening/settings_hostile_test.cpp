@@ -12,7 +12,7 @@
 #include <string>
 
 #include "arith/failures.h"
-#include "shell/settings/ini_file.h"
+#include "settings/ini_file.h"
 #include "tests/settings/temp_folder.h"
 
 namespace {
@@ -26,7 +26,7 @@ class HostileSettingsTest : public testing::Test {
  protected:
   // Both reads give the default, and writing left fails with the path.
   void ExpectDefaultsAndFailedWrite(const std::string& path) {
-    shell::TIniFile ini(path);
+    settings::TIniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("form", "left", -1), -1);
     EXPECT_EQ(ini.ReadInteger("form", "top", -1), -1);
     try {
@@ -47,7 +47,7 @@ TEST_F(HostileSettingsTest, FiftyMegabytesOfLinesGiveDefaultsAndTakeAWrite) {
   std::string junk;
   for (int i = 0; i < 50; ++i) junk += megabyte;
   WriteBytes(path_, junk);
-  shell::TIniFile ini(path_);
+  settings::TIniFile ini(path_);
   EXPECT_EQ(ini.ReadInteger("form", "left", -1), -1);
   EXPECT_EQ(ini.ReadInteger("form", "top", -1), -1);
 
@@ -57,7 +57,7 @@ TEST_F(HostileSettingsTest, FiftyMegabytesOfLinesGiveDefaultsAndTakeAWrite) {
 
 TEST_F(HostileSettingsTest, FiftyMegabyteLineGivesDefaults) {
   WriteBytes(path_, "[form]\r\nleft=" + std::string(50 * 1024 * 1024, '7') + "\r\ntop=5\r\n");
-  shell::TIniFile ini(path_);
+  settings::TIniFile ini(path_);
   EXPECT_EQ(ini.ReadInteger("form", "left", -1), -1);  // far out of range
   EXPECT_EQ(ini.ReadInteger("form", "top", -1), 5);
 }
@@ -71,7 +71,7 @@ TEST_F(HostileSettingsTest, RandomBytesReadWithoutFailureAndTakeWrites) {
     for (char& c : bytes) c = static_cast<char>(random());
     if (round % 2) bytes.insert(random() % (bytes.size() + 1), "\r\n[form]\r\nleft=12\r\n");
     WriteBytes(path_, bytes);
-    shell::TIniFile ini(path_);
+    settings::TIniFile ini(path_);
     (void)ini.ReadInteger("form", "left", -1);
     (void)ini.ReadInteger("form", "top", -1);
     const auto value = static_cast<std::int32_t>(random());
@@ -98,7 +98,7 @@ TEST_F(HostileSettingsTest, LinkIntoAMissingFolder) {
 
 TEST_F(HostileSettingsTest, LinkToAMissingFileCreatesTheTarget) {
   ASSERT_EQ(symlink("target.ini", path_.c_str()), 0);
-  shell::TIniFile ini(path_);
+  settings::TIniFile ini(path_);
   EXPECT_EQ(ini.ReadInteger("form", "left", -1), -1);
   ini.WriteInteger("form", "left", 300);
   EXPECT_EQ(ReadBytes(folder_ / "target.ini"), "[form]\r\nleft=300\r\n");
@@ -117,7 +117,7 @@ TEST_F(HostileSettingsTest, FolderRemovedBetweenReadAndWrite) {
   ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
   const std::string path = inner + "/tavoline32.ini";
   WriteBytes(path, "[form]\r\nleft=5\r\ntop=6\r\n");
-  shell::TIniFile ini(path);
+  settings::TIniFile ini(path);
   EXPECT_EQ(ini.ReadInteger("form", "left", -1), 5);
   ASSERT_EQ(unlink(path.c_str()), 0);
   ASSERT_EQ(rmdir(inner.c_str()), 0);

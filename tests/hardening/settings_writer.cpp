@@ -8,11 +8,11 @@
 
 #include <cstdint>
 
-#include "shell/settings/ini_file.h"
+#include "settings/ini_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  shell::TIniFile ini(argv[1]);
+  settings::TIniFile ini(argv[1]);
   if (write(STDOUT_FILENO, "r", 1) != 1) return 3;
   for (std::int32_t i = 0;; i = (i + 1) % 100000) {
     ini.WriteIntegers("form", {{"left", i * 7919 - 400000}, {"top", -i}});

@@ -22,7 +22,7 @@ constexpr int kTenMegabytes = 10 * 1024 * 1024;
 class HostileWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm1>(host_);
+    form_ = std::make_unique<TForm1>(host_, '.');
     form_->show();
   }
 

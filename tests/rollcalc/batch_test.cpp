@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"CrInsideText", "1\t7\r6\t25\t3000\n", "数値不正\n"},
         BatchCase{"NonUtf8Bytes", "1\t\x82\x4f\t25\t3000\n\xff\t1\t2\t3\n",
                   "数値不正\nERROR\tbad target\n"}),
-    [](const testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BatchCase>& row) { return row.param.name; });
 
 // Lines spread over many read blocks, one longer than a block, must come out
 // one answer per line in order.

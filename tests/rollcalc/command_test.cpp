@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NamedCore", {"core", "318.23", "25", "3000"}, 0, "76.01\n", ""},
         CommandCase{"NamedThickness", {"thickness", "318.23", "76", "3000"}, 0, "25\n", ""},
         CommandCase{"NamedLength", {"length", "318.23", "76", "25"}, 0, "3000.04\n", ""}),
-    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
 
 struct UsageCase {
   const char* name;
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"TargetUpperCaseName", {"Roll", "76", "25", "3000"}},
                     UsageCase{"BatchWithArguments", {"--batch", "1"}},
                     UsageCase{"UnknownOption", {"--frobnicate"}}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UsageCase>& row) { return row.param.name; });
 
 TEST(RollcalcHelp, PrintsUsageOnStdoutAndSucceeds) {
   ProcessResult r = Rollcalc({"--help"});

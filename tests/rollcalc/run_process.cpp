@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <tuple>
@@ -46,7 +47,8 @@ void MakePipe(int fds[2]) {
 
 ProcessResult RunProcess(const std::vector<std::string>& args,
                          std::string_view input,
-                         const std::vector<std::string>& env) {
+                         const std::vector<std::string>& env,
+                         std::chrono::milliseconds timeLimit) {
   std::vector<std::string> arg_strings = args;
   std::vector<std::string> env_strings = MergedEnvironment(env);
   std::vector<char*> argv = CStrings(arg_strings);
@@ -83,9 +85,17 @@ ProcessResult RunProcess(const std::vector<std::string>& args,
   }
   int out_fd = out[0], err_fd = err[0];
   char chunk[65536];
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + timeLimit;
   while (out_fd >= 0 || err_fd >= 0) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+      ::kill(pid, SIGKILL);
+      result.timed_out = true;
+      break;
+    }
     pollfd fds[3] = {{in_fd, POLLOUT, 0}, {out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
-    if (::poll(fds, 3, -1) < 0) {
+    if (::poll(fds, 3, static_cast<int>(left.count())) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll failed");
     }
@@ -112,7 +122,9 @@ ProcessResult RunProcess(const std::vector<std::string>& args,
       }
     }
   }
-  if (in_fd >= 0) ::close(in_fd);
+  for (int fd : {in_fd, out_fd, err_fd}) {
+    if (fd >= 0) ::close(fd);
+  }
   int status = 0;
   ::waitpid(pid, &status, 0);
   if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/file_replace.h"
+#include "settings/file_replace.h"
 
 #include "tests/settings/temp_folder.h"
 
@@ -21,7 +21,7 @@ TEST(ReplaceFileContentTest, PipeIsNotReplaced) {
   const TempFolder folder;
   const std::string pipe = folder / "settings.ini";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-  EXPECT_FALSE(shell::ReplaceFileContent(pipe, "[form]\r\n"));
+  EXPECT_FALSE(settings::ReplaceFileContent(pipe, "[form]\r\n"));
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
   EXPECT_EQ(FolderNames(folder.path()), std::set<std::string>{"settings.ini"});
 }

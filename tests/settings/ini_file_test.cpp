@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/ini_file.h"
+#include "settings/ini_file.h"
 
 #include "arith/failures.h"
 #include "tests/settings/child_process.h"
@@ -43,7 +43,7 @@ enum SaveOutcome { kSaved = 0, kFailedWithPathText = 1, kFailedOtherwise = 2 };
 
 int SaveFormPosition(const std::string& path, std::int32_t left, std::int32_t top) {
   try {
-    shell::TIniFile ini(path);
+    settings::TIniFile ini(path);
     ini.WriteInteger("form", "left", left);
     ini.WriteInteger("form", "top", top);
     return kSaved;
@@ -54,9 +54,9 @@ int SaveFormPosition(const std::string& path, std::int32_t left, std::int32_t to
 
 class IniFileTest : public testing::Test {
  protected:
-  std::int32_t ReadLeft() const { return shell::TIniFile(path_).ReadInteger("form", "left", kUnset); }
+  std::int32_t ReadLeft() const { return settings::TIniFile(path_).ReadInteger("form", "left", kUnset); }
   void Save(std::int32_t left, std::int32_t top) const {
-    shell::TIniFile ini(path_);
+    settings::TIniFile ini(path_);
     ini.WriteInteger("form", "left", left);
     ini.WriteInteger("form", "top", top);
   }
@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Huge", [](const std::string& p) { WriteBytes(p, HugeText("")); }, kUnset},
         ReadCase{"HugeWithSectionAtEnd",
                  [](const std::string& p) { WriteBytes(p, HugeText("[form]\r\nleft=77\r\n")); }, 77}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReadCase>& row) { return row.param.name; });
 
 TEST_F(IniFileTest, ReadStringGivesFallbackOnlyWhenKeyMissing) {
   WriteBytes(path_, "[form]\r\nleft=\r\n");
-  const shell::TIniFile ini(path_);
+  const settings::TIniFile ini(path_);
   EXPECT_EQ(ini.ReadString("form", "left", "none"), "");
   EXPECT_EQ(ini.ReadString("form", "top", "none"), "none");
   EXPECT_EQ(ini.FileName(), path_);
@@ -161,7 +161,7 @@ TEST_F(IniFileTest, SaveKeepsOtherSectionsCommentsAndOddLines) {
             "; window position\r\n[other]\r\nleft=1\r\n\r\n[Form]\r\nLeft = 300  \r\ntop=-50\r\n; note\r\n"
             "odd line\r\n\r\n[last]\r\ny=2");
   EXPECT_EQ(ReadLeft(), 300);
-  EXPECT_EQ(shell::TIniFile(path_).ReadInteger("form", "top", kUnset), -50);
+  EXPECT_EQ(settings::TIniFile(path_).ReadInteger("form", "top", kUnset), -50);
 }
 
 TEST_F(IniFileTest, SaveIntoLfOnlyFileUsesLf) {
@@ -300,7 +300,7 @@ TEST_F(IniFileAsUserTest, WritableFileTheUserCannotReadIsNotWiped) {
   WriteBytes(path_, before);
   ASSERT_EQ(chmod(path_.c_str(), 0222), 0);
   const int readOutcome = RunInChild(
-      [this] { return shell::TIniFile(path_).ReadInteger("keep", "this", 42) == 42 ? 0 : 1; }, true);
+      [this] { return settings::TIniFile(path_).ReadInteger("keep", "this", 42) == 42 ? 0 : 1; }, true);
   EXPECT_EQ(readOutcome, 0);
   EXPECT_EQ(SaveAsUser(), kFailedWithPathText);
   ASSERT_EQ(chmod(path_.c_str(), 0644), 0);  // so that a test run by the file's owner can look

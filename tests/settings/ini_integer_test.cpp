@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/ini_integer.h"
+#include "settings/ini_integer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct IntegerCase {
 class IniIntegerTest : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IniIntegerTest, ReadsOrFallsBack) {
-  EXPECT_EQ(shell::ParseIniInteger(GetParam().text, kFallback), GetParam().expected)
+  EXPECT_EQ(settings::ParseIniInteger(GetParam().text, kFallback), GetParam().expected)
       << '"' << GetParam().text << '"';
 }
 
@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"$100000000", kFallback},  // nine significant digits
                     IntegerCase{"2147483648", kFallback},
                     IntegerCase{"-2147483648", kFallback},  // magnitude above 2147483647
+                    IntegerCase{"4294967297", kFallback},  // no wrap to 1 in 32 bits
+                    IntegerCase{"$0x10", kFallback},
                     IntegerCase{"99999999999999999999", kFallback}));
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/ini_text.h"
+#include "settings/ini_text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct FindCase {
 class FindIniValueTest : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindIniValueTest, FindsFormLeft) {
-  EXPECT_EQ(shell::FindIniValue(GetParam().text, "form", "left"), GetParam().left);
+  EXPECT_EQ(settings::FindIniValue(GetParam().text, "form", "left"), GetParam().left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"EmptyText", "", std::nullopt},
         FindCase{"NulBytes", "\0\0[form]\0\r\n[form]\r\nleft=\0x\r\n"s, "\0x"s},
         FindCase{"LongValueCut", "[form]\r\nleft=" + std::string(2000, '7') + "\r\n",
-                 std::string(shell::kMaxIniValueBytes, '7')}),
-    [](const testing::TestParamInfo<FindCase>& info) { return info.param.name; });
+                 std::string(settings::kMaxIniValueBytes, '7')}),
+    [](const testing::TestParamInfo<FindCase>& row) { return row.param.name; });
 
 struct SetCase {
   const char* name;
@@ -58,7 +58,7 @@ struct SetCase {
 class SetIniValueTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(SetIniValueTest, SetsFormLeftAndKeepsTheRest) {
-  EXPECT_EQ(shell::SetIniValue(GetParam().before, "form", "left", "300"), GetParam().after);
+  EXPECT_EQ(settings::SetIniValue(GetParam().before, "form", "left", "300"), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,11 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"LfOnlyInsert", "[form]\ntop=6", "[form]\ntop=6\nleft=300\n"},
         SetCase{"MixedLineEndsUseCrLf", "[a]\nk=v\r\n", "[a]\nk=v\r\n[form]\r\nleft=300\r\n"},
         SetCase{"NoLineEndAtAllUsesCrLf", "[a]", "[a]\r\n[form]\r\nleft=300\r\n"}),
-    [](const testing::TestParamInfo<SetCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SetCase>& row) { return row.param.name; });
 
 TEST(SetIniValueTest, FirstSaveGivesThreeCrLfLines) {
-  std::string text = shell::SetIniValue("", "form", "left", "207");
-  text = shell::SetIniValue(text, "form", "top", "142");
+  std::string text = settings::SetIniValue("", "form", "left", "207");
+  text = settings::SetIniValue(text, "form", "top", "142");
   EXPECT_EQ(text, "[form]\r\nleft=207\r\ntop=142\r\n");
 }
 

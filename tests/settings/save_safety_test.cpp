@@ -6,9 +6,9 @@
 // the fault run as an unprivileged user (ids without an account, which root
 // may take); without root they are skipped.
 #include "arith/failures.h"
-#include "shell/settings/ini_file.h"
-#include "shell/settings/ini_integer.h"
-#include "shell/settings/ini_text.h"
+#include "settings/ini_file.h"
+#include "settings/ini_integer.h"
+#include "settings/ini_text.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_folder.h"
 
@@ -50,7 +50,7 @@ enum SaveOutcome { kSaved = 0, kFailedWithPathText = 1, kFailedOtherwise = 2 };
 // A close's save of (300, 50), as the child process reports it.
 int SaveAtClose(const std::string& path) {
   try {
-    shell::TIniFile(path).WriteIntegers("form", {{"left", 300}, {"top", 50}});
+    settings::TIniFile(path).WriteIntegers("form", {{"left", 300}, {"top", 50}});
     return kSaved;
   } catch (const arith::Exception& e) {
     return e.Message() == path + " に書き込めません" ? kFailedWithPathText : kFailedOtherwise;
@@ -161,7 +161,7 @@ TEST_P(TemporaryNameTest, OnlyTheWritersOwnLeftoverIsTakenOverByAnOrdinaryUser) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, TemporaryNameTest, testing::ValuesIn(kTemporaryCases),
-                         [](const testing::TestParamInfo<TemporaryCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<TemporaryCase>& row) { return row.param.name; });
 
 // A 0600 file of another user at the temporary name cannot be opened by an
 // ordinary writer; that is no folder refusing new files, and the save must
@@ -269,10 +269,10 @@ TEST(WriteIntegersTest, GivesTheBytesOfLeftThenTopWrittenOneByOne) {
       WriteBytes(one / "s.ini", *content);
       WriteBytes(both / "s.ini", *content);
     }
-    shell::TIniFile single(one / "s.ini");
+    settings::TIniFile single(one / "s.ini");
     single.WriteInteger("form", "left", -7);
     single.WriteInteger("form", "top", 2147483647);
-    shell::TIniFile(both / "s.ini").WriteIntegers("form", {{"left", -7}, {"top", 2147483647}});
+    settings::TIniFile(both / "s.ini").WriteIntegers("form", {{"left", -7}, {"top", 2147483647}});
     EXPECT_EQ(ReadBytes(both / "s.ini"), ReadBytes(one / "s.ini")) << content.value_or("(no file)");
   }
 }
@@ -288,7 +288,7 @@ TEST_F(SaveSafetyTest, EveryStateOfTheFileHoldsOneWindowsPosition) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      shell::TIniFile ini(path_);
+      settings::TIniFile ini(path_);
       for (std::int32_t i = 1; i <= kSaves; ++i) {
         try {
           ini.WriteIntegers("form", {{"left", base + i}, {"top", -base - i}});
@@ -305,8 +305,8 @@ TEST_F(SaveSafetyTest, EveryStateOfTheFileHoldsOneWindowsPosition) {
   std::vector<int> statuses(writers.size(), -1);
   for (std::size_t ended = 0; ended < writers.size();) {
     const std::string text = ReadBytes(path_);
-    const std::int32_t left = shell::ParseIniInteger(shell::FindIniValue(text, "form", "left").value_or(""), -1);
-    const std::int32_t top = shell::ParseIniInteger(shell::FindIniValue(text, "form", "top").value_or(""), -1);
+    const std::int32_t left = settings::ParseIniInteger(settings::FindIniValue(text, "form", "left").value_or(""), -1);
+    const std::int32_t top = settings::ParseIniInteger(settings::FindIniValue(text, "form", "top").value_or(""), -1);
     if (left != -top && mixed.empty()) mixed = text;
     ++looks;
     for (std::size_t i = 0; i < writers.size(); ++i) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/settings_location.h"
+#include "settings/settings_location.h"
 
 #include "tests/settings/temp_folder.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using shell::SettingsPlaceFacts;
+using settings::SettingsPlaceFacts;
 
 struct PlaceCase {
   const char* name;
@@ -32,7 +32,7 @@ class SettingsPlaceTest : public testing::TestWithParam<PlaceCase> {};
 TEST_P(SettingsPlaceTest, ChoosesPerUserFileOnlyForSystemInstall) {
   const PlaceCase& c = GetParam();
   const SettingsPlaceFacts facts{c.executable, c.configHome, c.otherUser, c.writable};
-  EXPECT_EQ(shell::ChooseSettingsPath(facts), c.settings);
+  EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings);
 }
 
 constexpr const char* kConfig = "/home/u/.config";
@@ -59,15 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"RenamedSystemCopy", "/usr/bin/winder", kConfig, true, false, kPerUser},
         PlaceCase{"NoHomeKnown", "/usr/bin/tavoline32", "", true, false, "/usr/bin/tavoline32.ini"},
         PlaceCase{"NoExecutablePath", "", kConfig, false, false, ".ini"}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
 
 TEST(ConfigHomeTest, FollowsTheBaseDirectoryRules) {
-  EXPECT_EQ(shell::ConfigHomeFrom("/x/cfg", "/home/u"), "/x/cfg");
-  EXPECT_EQ(shell::ConfigHomeFrom(nullptr, "/home/u"), "/home/u/.config");
-  EXPECT_EQ(shell::ConfigHomeFrom("", "/home/u"), "/home/u/.config");
-  EXPECT_EQ(shell::ConfigHomeFrom("relative/cfg", "/home/u"), "/home/u/.config");
-  EXPECT_EQ(shell::ConfigHomeFrom(nullptr, nullptr), "");
-  EXPECT_EQ(shell::ConfigHomeFrom(nullptr, "not/absolute"), "");
+  EXPECT_EQ(settings::ConfigHomeFrom("/x/cfg", "/home/u"), "/x/cfg");
+  EXPECT_EQ(settings::ConfigHomeFrom(nullptr, "/home/u"), "/home/u/.config");
+  EXPECT_EQ(settings::ConfigHomeFrom("", "/home/u"), "/home/u/.config");
+  EXPECT_EQ(settings::ConfigHomeFrom("relative/cfg", "/home/u"), "/home/u/.config");
+  EXPECT_EQ(settings::ConfigHomeFrom(nullptr, nullptr), "");
+  EXPECT_EQ(settings::ConfigHomeFrom(nullptr, "not/absolute"), "");
 }
 
 // Sets an environment variable for one test and puts the old value back.
@@ -93,18 +93,18 @@ class ScopedEnv {
 TEST(SettingsPlaceFactsTest, OwnFolderIsWritableUntilMadeReadOnly) {
   settings_test::TempFolder folder;
   const std::string exe = folder / "tavoline32";
-  SettingsPlaceFacts facts = shell::SettingsPlaceFactsFor(exe);
+  SettingsPlaceFacts facts = settings::SettingsPlaceFactsFor(exe);
   EXPECT_FALSE(facts.folderOfOtherUser);
   EXPECT_TRUE(facts.folderWritable);
-  EXPECT_EQ(shell::SettingsFilePath(exe), folder / "tavoline32.ini");
+  EXPECT_EQ(settings::SettingsFilePath(exe), folder / "tavoline32.ini");
 
   ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
-  facts = shell::SettingsPlaceFactsFor(exe);
+  facts = settings::SettingsPlaceFactsFor(exe);
   chmod(folder.path().c_str(), 0700);
   if (geteuid() != 0) {  // root may write anyway
     EXPECT_FALSE(facts.folderWritable);
   }
-  EXPECT_EQ(shell::ChooseSettingsPath(facts), folder / "tavoline32.ini");
+  EXPECT_EQ(settings::ChooseSettingsPath(facts), folder / "tavoline32.ini");
 }
 
 TEST(SettingsPlaceFactsTest, TellsAFolderOfAnotherUser) {
@@ -115,15 +115,15 @@ TEST(SettingsPlaceFactsTest, TellsAFolderOfAnotherUser) {
     ASSERT_EQ(mkdir(other.c_str(), 0755), 0);
     ASSERT_EQ(chown(other.c_str(), 65534, 65534), 0);
   }
-  const SettingsPlaceFacts facts = shell::SettingsPlaceFactsFor(other + "/tavoline32");
+  const SettingsPlaceFacts facts = settings::SettingsPlaceFactsFor(other + "/tavoline32");
   EXPECT_TRUE(facts.folderOfOtherUser);
   EXPECT_EQ(facts.folderWritable, geteuid() == 0);
 }
 
 TEST(SettingsPlaceFactsTest, ConfigHomeFromEnvironment) {
   const ScopedEnv xdg("XDG_CONFIG_HOME", "/cfg/here");
-  EXPECT_EQ(shell::SettingsPlaceFactsFor("/usr/bin/tavoline32").configHome, "/cfg/here");
-  EXPECT_EQ(shell::SettingsFilePath("/usr/bin/tavoline32"), "/cfg/here/tavoline32/tavoline32.ini");
+  EXPECT_EQ(settings::SettingsPlaceFactsFor("/usr/bin/tavoline32").configHome, "/cfg/here");
+  EXPECT_EQ(settings::SettingsFilePath("/usr/bin/tavoline32"), "/cfg/here/tavoline32/tavoline32.ini");
 }
 
 // The first save of a system install makes the per-user folders, private
@@ -134,10 +134,10 @@ TEST(SettingsPlaceFactsTest, SaveCreatesMissingPerUserFolders) {
   const ScopedEnv xdg("XDG_CONFIG_HOME", config);
   const std::string expected = config + "/tavoline32/tavoline32.ini";
 
-  EXPECT_EQ(shell::SettingsFilePath("/usr/bin/tavoline32"), expected);
+  EXPECT_EQ(settings::SettingsFilePath("/usr/bin/tavoline32"), expected);
   EXPECT_EQ(settings_test::FolderNames(folder.path()), std::set<std::string>{});
 
-  EXPECT_EQ(shell::SettingsFilePathForSave("/usr/bin/tavoline32"), expected);
+  EXPECT_EQ(settings::SettingsFilePathForSave("/usr/bin/tavoline32"), expected);
   struct stat info{};
   ASSERT_EQ(stat((config + "/tavoline32").c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
@@ -149,7 +149,7 @@ TEST(SettingsPlaceFactsTest, SaveCreatesMissingPerUserFolders) {
 TEST(SettingsPlaceFactsTest, SaveBesideExecutableMakesNoFolder) {
   settings_test::TempFolder folder;
   const ScopedEnv xdg("XDG_CONFIG_HOME", folder / "cfg");
-  EXPECT_EQ(shell::SettingsFilePathForSave(folder / "tavoline32"), folder / "tavoline32.ini");
+  EXPECT_EQ(settings::SettingsFilePathForSave(folder / "tavoline32"), folder / "tavoline32.ini");
   EXPECT_EQ(settings_test::FolderNames(folder.path()), std::set<std::string>{});
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/settings/settings_path.h"
+#include "settings/settings_path.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct PathCase {
 class SettingsPathTest : public testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsPathTest, ReplacesLastExtensionOfFileName) {
-  EXPECT_EQ(shell::SettingsPath(GetParam().executable), GetParam().settings);
+  EXPECT_EQ(settings::SettingsPath(GetParam().executable), GetParam().settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"", ".ini"}));
 
 TEST(ExecutablePathTest, IsTheAbsolutePathOfThisTest) {
-  const std::string path = shell::ExecutablePath();
+  const std::string path = settings::ExecutablePath();
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), '/');
   EXPECT_TRUE(path.ends_with("/settings_test")) << path;
@@ -43,9 +43,9 @@ TEST(ExecutablePlaceTest, TakesOffTheMarkOfARemovedFile) {
   const std::string removed = (folder / "tavoline32").string();
   const std::string named = (folder / "odd (deleted)").string();
   std::ofstream(named) << "";
-  EXPECT_EQ(shell::ExecutablePlace(removed + " (deleted)"), removed);
-  EXPECT_EQ(shell::ExecutablePlace(named), named) << "a file of that very name";
-  EXPECT_EQ(shell::ExecutablePlace(removed), removed);
+  EXPECT_EQ(settings::ExecutablePlace(removed + " (deleted)"), removed);
+  EXPECT_EQ(settings::ExecutablePlace(named), named) << "a file of that very name";
+  EXPECT_EQ(settings::ExecutablePlace(removed), removed);
   std::filesystem::remove_all(folder);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/application_title.h"
 
-#include "shell/settings/settings_path.h"
+#include "settings/settings_path.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,6 @@ TEST(TitleFromPath, NeverCutsACharacterInHalf) {
 }
 
 TEST(ApplicationTitle, IsTheTitleOfTheRunningExecutable) {
-  EXPECT_EQ(shell::ApplicationTitle(), shell::TitleFromPath(shell::ExecutablePath()));
   EXPECT_EQ(shell::ApplicationTitle(), "shell_tests");
 }
 

@@ -38,7 +38,7 @@ int RunLoopWith(const std::function<void()>& action) {
 class SessionEndTest : public testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm1>(host_);
+    form_ = std::make_unique<TForm1>(host_, '.');
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   }

@@ -42,7 +42,7 @@ class ShellHostTest : public testing::Test {
   // Where the window stands when nothing was restored.
   QPoint DesignedPosition() const {
     shell::ShellHost host(ExecutablePath());
-    return TForm1(host).pos();
+    return TForm1(host, '.').pos();
   }
 
   fs::path folder_;
@@ -50,11 +50,11 @@ class ShellHostTest : public testing::Test {
 
 struct RestoreCase {
   const char* content;
-  std::optional<int> left;  // nullopt: the designed value stays
+  std::optional<int> left;  // nullopt: not saved, the designed value stays
   std::optional<int> top;
 };
 
-TEST_F(ShellHostTest, RestoresEachCoordinateOnItsOwn) {
+TEST_F(ShellHostTest, ReadsEachCoordinateOnItsOwn) {
   const QPoint designed = DesignedPosition();
   const RestoreCase cases[] = {
       {"[form]\r\nleft=300\r\ntop=50\r\n", 300, 50},
@@ -65,9 +65,13 @@ TEST_F(ShellHostTest, RestoresEachCoordinateOnItsOwn) {
       {"[other]\r\nleft=10\r\ntop=10\r\n", std::nullopt, std::nullopt},
   };
   for (const RestoreCase& c : cases) {
+    SCOPED_TRACE(c.content);
     WriteSettings(c.content);
     shell::ShellHost host(ExecutablePath());
-    const TForm1 form(host);  // FormCreate restores the position
+    const calc::SavedPosition saved = host.LoadPosition();
+    EXPECT_EQ(saved.left, c.left);
+    EXPECT_EQ(saved.top, c.top);
+    const TForm1 form(host, '.');  // FormCreate restores the position
     EXPECT_EQ(form.pos(), QPoint(c.left.value_or(designed.x()), c.top.value_or(designed.y())))
         << c.content;
   }
@@ -75,25 +79,22 @@ TEST_F(ShellHostTest, RestoresEachCoordinateOnItsOwn) {
 
 TEST_F(ShellHostTest, WithoutSettingsFileTheWindowStaysWhereDesigned) {
   shell::ShellHost host(ExecutablePath());
-  TForm1 form(host);
+  TForm1 form(host, '.');
   EXPECT_EQ(form.pos(), QPoint(207, 142));
   EXPECT_FALSE(fs::exists(SettingsFile())) << "restoring must not create the file";
 }
 
 TEST_F(ShellHostTest, SavesTheOuterPositionLeftThenTop) {
   shell::ShellHost host(ExecutablePath());
-  TForm1 form(host);
-  form.move(300, 50);
-  host.SavePosition(form);
+  host.SavePosition(300, 50);
   EXPECT_EQ(ReadSettings(), "[form]\r\nleft=300\r\ntop=50\r\n");
 
-  form.move(-5, 20);
-  host.SavePosition(form);
+  host.SavePosition(-5, 20);
   EXPECT_EQ(ReadSettings(), "[form]\r\nleft=-5\r\ntop=20\r\n");
 
   // The next run's restore reads what this one saved.
   shell::ShellHost nextRun(ExecutablePath());
-  EXPECT_EQ(TForm1(nextRun).pos(), QPoint(-5, 20));
+  EXPECT_EQ(TForm1(nextRun, '.').pos(), QPoint(-5, 20));
 }
 
 // The path is asked for in each handler: a program folder renamed while the
@@ -108,14 +109,13 @@ TEST_F(ShellHostTest, FollowsTheExecutableToItsNewFolder) {
     return executable;
   });
   WriteSettings("[form]\r\nleft=10\r\ntop=20\r\n");
-  TForm1 form(host);
+  TForm1 form(host, '.');
   EXPECT_EQ(asked, 1);
 
   fs::rename(folder_, renamed);
   fs::create_directory(folder_);
   executable = (renamed / "tavoline32").string();
-  form.move(300, 50);
-  host.SavePosition(form);
+  host.SavePosition(300, 50);
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(fs::exists(SettingsFile())) << "written into the folder made at the old name";
   std::ifstream in(renamed / "tavoline32.ini", std::ios::binary);
@@ -126,9 +126,8 @@ TEST_F(ShellHostTest, FollowsTheExecutableToItsNewFolder) {
 TEST_F(ShellHostTest, ReportsASettingsFileThatCannotBeWritten) {
   fs::create_directory(SettingsFile());  // unwritable as a file, even for root
   shell::ShellHost host(ExecutablePath());
-  TForm1 form(host);
   try {
-    host.SavePosition(form);
+    host.SavePosition(0, 0);
     FAIL() << "the write should have failed";
   } catch (const arith::Exception& e) {
     EXPECT_EQ(e.Message(), SettingsFile().string() + " に書き込めません");
@@ -146,23 +145,21 @@ TEST_F(ShellHostTest, SystemInstallKeepsThePositionPerUser) {
   const fs::path perUser = folder_ / "config/tavoline32/tavoline32.ini";
   {
     shell::ShellHost host("/usr/bin/tavoline32");
-    TForm1 form(host);
+    TForm1 form(host, '.');
     EXPECT_EQ(form.pos(), QPoint(207, 142));
     EXPECT_FALSE(fs::exists(folder_ / "config")) << "restoring must not create folders";
-    form.move(300, 50);
-    host.SavePosition(form);
+    host.SavePosition(300, 50);
     std::ifstream in(perUser, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[form]\r\nleft=300\r\ntop=50\r\n");
     shell::ShellHost nextRun("/usr/bin/tavoline32");
-    EXPECT_EQ(TForm1(nextRun).pos(), QPoint(300, 50));
+    EXPECT_EQ(TForm1(nextRun, '.').pos(), QPoint(300, 50));
   }
   // A per-user file that cannot be written is reported with its own path.
   fs::remove(perUser);
   fs::create_directory(perUser);
   try {
     shell::ShellHost host("/usr/bin/tavoline32");
-    TForm1 form(host);
-    host.SavePosition(form);
+    host.SavePosition(300, 50);
     ADD_FAILURE() << "the write should have failed";
   } catch (const arith::Exception& e) {
     EXPECT_EQ(e.Message(), perUser.string() + " に書き込めません");

@@ -23,10 +23,13 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
     SCOPED_TRACE(c.name);
     QWidget* w = Find(c.name);
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->accessibleName().isEmpty());
-    EXPECT_FALSE(w->accessibleDescription().isEmpty());
-    EXPECT_EQ(AccessibleText(w, QAccessible::Name), w->accessibleName().toStdString());
-    EXPECT_EQ(AccessibleText(w, QAccessible::Description), w->accessibleDescription().toStdString());
+    // What a screen reader lists: the interface's texts, from the layout.
+    const std::string name = AccessibleText(w, QAccessible::Name);
+    const std::string description = AccessibleText(w, QAccessible::Description);
+    EXPECT_FALSE(name.empty());
+    EXPECT_FALSE(description.empty());
+    EXPECT_EQ(name, c.accessible_name);
+    EXPECT_EQ(description, c.accessible_description);
   }
 }
 
@@ -60,7 +63,7 @@ TEST_F(AccessibilityTest, KeypadNamesMatchWhatTheKeysType) {
                           "Button17", "Button18", "Button19", "Button20", "Button21"}) {
     QTest::mouseClick(Field(2), Qt::LeftButton);
     Click(key);
-    EXPECT_EQ(Text(2), Find(key)->accessibleName().toStdString()) << key;
+    EXPECT_EQ(Text(2), AccessibleText(Find(key), QAccessible::Name)) << key;
   }
 }
 

@@ -9,16 +9,14 @@ namespace {
 using ComputeTest = WindowTest;
 
 TEST_F(ComputeTest, RollDiameterFromCoreThicknessAndLength) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   EXPECT_EQ(Text(1), "318.23");
   EXPECT_EQ(Colours(), "wsss");
   EXPECT_EQ(Text(2), "76");
   EXPECT_EQ(Text(3), "25");
   EXPECT_EQ(Text(4), "3000");
-  EXPECT_EQ(errmsg, "");
+  EXPECT_EQ(form_->Model().errmsg, "");
   EXPECT_TRUE(host_.faults.empty());
 }
 
@@ -39,7 +37,7 @@ TEST_P(NoNumberTest, TargetShowsTheFieldMessage) {
   std::string colours = "ssss";
   colours[c.target - 1] = 'w';
   EXPECT_EQ(Colours(), colours);
-  EXPECT_EQ(errmsg, "数値不正");
+  EXPECT_EQ(form_->Model().errmsg, "数値不正");
   for (int k = 1; k <= 4; ++k) {
     if (k != c.target) {
       EXPECT_EQ(Text(k), c.texts[k - 1]) << k;
@@ -79,11 +77,10 @@ TEST_F(ComputeTest, FaultLeavesTheTargetAndReachesTheHost) {
 
   Click("Button4");  // film length over a thickness of 0
   ASSERT_EQ(host_.faults.size(), 1u);
-  EXPECT_EQ(host_.faults[0].sender, Find("Button4"));
   EXPECT_TRUE(Holds<arith::EZeroDivide>(host_.faults[0].failure));
   EXPECT_EQ(Text(4), before);
   EXPECT_EQ(Colours(), "ssss");
-  EXPECT_EQ(errmsg, "");
+  EXPECT_EQ(form_->Model().errmsg, "");
   EXPECT_EQ(arith::CurrentControlWord(), arith::kControlWord);
 
   // The window goes on: the next calculation is normal again.
@@ -97,9 +94,7 @@ TEST_F(ComputeTest, FaultLeavesTheTargetAndReachesTheHost) {
 }
 
 TEST_F(ComputeTest, OnlyTheLastComputedFieldIsWhite) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   ASSERT_EQ(Colours(), "wsss");
   Type(4, "");  // film length from the computed roll diameter
@@ -109,9 +104,7 @@ TEST_F(ComputeTest, OnlyTheLastComputedFieldIsWhite) {
 }
 
 TEST_F(ComputeTest, SameButtonTwiceGivesTheSameText) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   const std::string first = Text(1);
   Click("Button1");
@@ -124,7 +117,7 @@ TEST_F(ComputeTest, KeepsTheKeypadTarget) {
   Type(4, "3000");
   Type(3, "25");  // clicked last: the keypad types into Edit3
   Click("Button1");
-  EXPECT_EQ(fieldno, 3);
+  EXPECT_EQ(form_->Model().fieldno, 3);
   Click("Button15");
   EXPECT_EQ(Text(3), "255");
 }

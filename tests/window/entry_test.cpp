@@ -16,7 +16,7 @@ TEST_F(EntryTest, KeypadFollowsTheClickNotTheFocus) {
   Click("Button15");
   EXPECT_EQ(Text(1), "5");
   EXPECT_EQ(Text(2), "");
-  EXPECT_EQ(fieldno, 1);
+  EXPECT_EQ(form_->Model().fieldno, 1);
 }
 
 struct KeypadKey {
@@ -71,9 +71,7 @@ TEST_F(EntryTest, KeypadBuildsAnyTextAndComputeJudgesIt) {
 }
 
 TEST_F(EntryTest, ClickingAFieldEmptiesOnlyItAndResetsColours) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   ASSERT_EQ(Colours(), "wsss");
   Click("Edit3");
@@ -82,7 +80,7 @@ TEST_F(EntryTest, ClickingAFieldEmptiesOnlyItAndResetsColours) {
   EXPECT_EQ(Text(3), "");
   EXPECT_EQ(Text(4), "3000");
   EXPECT_EQ(Colours(), "ssss");
-  EXPECT_EQ(fieldno, 3);
+  EXPECT_EQ(form_->Model().fieldno, 3);
   EXPECT_EQ(FocusName(), "Edit3");
 }
 
@@ -135,7 +133,7 @@ TEST_F(EntryTest, ClickingAResultFieldEmptiesIt) {
   Click("Edit4");
   EXPECT_EQ(Text(4), "");
   EXPECT_EQ(Colours(), "ssss");
-  EXPECT_EQ(errmsg, "");
+  EXPECT_EQ(form_->Model().errmsg, "");
 }
 
 TEST_F(EntryTest, FocusByKeyboardIsNoClick) {
@@ -147,20 +145,18 @@ TEST_F(EntryTest, FocusByKeyboardIsNoClick) {
   EXPECT_EQ(Text(1), "5");
   Key(Qt::Key_Return);  // the ring into Edit2
   EXPECT_EQ(Text(2), "76");
-  EXPECT_EQ(fieldno, 2);
+  EXPECT_EQ(form_->Model().fieldno, 2);
 }
 
 TEST_F(EntryTest, TypingChangesNeitherTargetNorColours) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   Click("Edit3");
   Click("Button11");  // Edit3 "7", the keypad target is 3
   Field(1)->setFocus();
   QTest::keyClicks(Field(1), "9");
   EXPECT_EQ(Text(1), "9");  // the whole text was selected: replaced
-  EXPECT_EQ(fieldno, 3);
+  EXPECT_EQ(form_->Model().fieldno, 3);
   Click("Button15");
   EXPECT_EQ(Text(3), "75");
   EXPECT_EQ(Colours(), "ssss");
@@ -175,17 +171,15 @@ TEST_F(EntryTest, TypingChangesNeitherTargetNorColours) {
 }
 
 TEST_F(EntryTest, AllClearEmptiesEverything) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   Click("Edit3");
   Click("Button2");  // errmsg pending
   Click("Button9");
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(Text(k), "") << k;
   EXPECT_EQ(Colours(), "ssss");
-  EXPECT_EQ(errmsg, "");
-  EXPECT_EQ(fieldno, 1);
+  EXPECT_EQ(form_->Model().errmsg, "");
+  EXPECT_EQ(form_->Model().fieldno, 1);
   EXPECT_EQ(FocusName(), "Edit1");
 }
 

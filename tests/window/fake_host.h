@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: MIT
-// A window host that records the boxes it is asked to show and can make the
-// position memory fail.
+// A window host that records the boxes it is asked to show and the positions
+// it is asked to save, hands out a saved position, and can make the position
+// memory fail.
 #pragma once
 
 #include "arith/failures.h"
-#include "window/form_host.h"
+#include "calc/form_host.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-class FakeHost : public FormHost {
+class FakeHost : public calc::FormHost {
  public:
   struct Fault {
-    QWidget* sender;
     std::exception_ptr failure;
   };
 
@@ -21,20 +22,22 @@ class FakeHost : public FormHost {
     notices.push_back(text);
     if (during_notice) during_notice();
   }
-  void ReportFault(QWidget* sender, std::exception_ptr failure) noexcept override {
-    faults.push_back({sender, failure});
-  }
-  void RestorePosition(TForm1&) override {
+  void ReportFault(std::exception_ptr failure) noexcept override { faults.push_back({failure}); }
+  calc::SavedPosition LoadPosition() override {
     ++restores;
     if (restore_throws) throw arith::Exception("cannot read the settings file");
+    return position;
   }
-  void SavePosition(TForm1&) override {
+  void SavePosition(std::int32_t left, std::int32_t top) override {
     ++saves;
     if (save_throws) throw arith::Exception("cannot write the settings file");
+    saved.push_back({left, top});
   }
 
   std::vector<std::string> notices;
   std::vector<Fault> faults;
+  calc::SavedPosition position;                         // what LoadPosition gives
+  std::vector<std::pair<std::int32_t, std::int32_t>> saved;  // what SavePosition got
   int restores = 0;
   int saves = 0;
   bool restore_throws = false;

@@ -80,9 +80,7 @@ TEST_F(FocusTest, EnterMovesRoundTheFields) {
 }
 
 TEST_F(FocusTest, EnterInAFieldPressesNoButton) {
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Key(Qt::Key_Return);
   EXPECT_EQ(FocusName(), "Edit1");
   EXPECT_EQ(Text(1), "");

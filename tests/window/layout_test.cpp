@@ -2,6 +2,9 @@
 // The window and its 24 controls against the design table.
 #include "tests/window/window_fixture.h"
 
+#include <QFontInfo>
+#include <QRawFont>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
@@ -70,6 +73,15 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
       EXPECT_EQ(w->font().pixelSize(), c.pixel_size);
       EXPECT_EQ(w->font().bold(), c.bold);
       EXPECT_EQ(w->font().families().value(0).toStdString(), "ＭＳ Ｐゴシック");
+      // What the user sees: the face that renders, at the designed size,
+      // with a glyph for every character of the caption.
+      EXPECT_EQ(QFontInfo(w->font()).pixelSize(), c.pixel_size);
+      const QRawFont face = QRawFont::fromFont(w->font());
+      ASSERT_TRUE(face.isValid());
+      for (const QChar ch : TextOf(w)) {
+        EXPECT_TRUE(face.supportsCharacter(ch))
+            << face.familyName().toStdString() << " lacks U+" << std::hex << int{ch.unicode()};
+      }
     }
   }
 }

@@ -33,10 +33,9 @@ int RunLoopWith(const std::function<void()>& action) {
 
 TEST(FormCreateTest, RestoresThePositionThenSetsTheKeypadTarget) {
   FakeHost host;
-  fieldno = 3;
-  TForm1 form(host);
+  TForm1 form(host, '.');
   EXPECT_EQ(host.restores, 1);
-  EXPECT_EQ(fieldno, 1);
+  EXPECT_EQ(form.Model().fieldno, 1);
   EXPECT_TRUE(host.faults.empty());
   EXPECT_EQ(Form1, &form);
 }
@@ -44,24 +43,45 @@ TEST(FormCreateTest, RestoresThePositionThenSetsTheKeypadTarget) {
 TEST(FormCreateTest, AFailedRestoreIsReportedAndTheKeypadStillWorks) {
   FakeHost host;
   host.restore_throws = true;
-  fieldno = 3;
-  TForm1 form(host);
+  TForm1 form(host, '.');
   ASSERT_EQ(host.faults.size(), 1u);
-  EXPECT_EQ(host.faults[0].sender, &form);
   EXPECT_TRUE(Holds<arith::Exception>(host.faults[0].failure));
-  EXPECT_EQ(fieldno, 1);
+  EXPECT_EQ(form.Model().fieldno, 1);
   EXPECT_EQ(form.pos(), QPoint(207, 142));
+}
+
+// The window places itself where the host's memory says, each coordinate on
+// its own; an absent one stays as designed.
+TEST(FormCreateTest, AppliesEachSavedCoordinateOnItsOwn) {
+  struct Case {
+    const char* name;
+    calc::SavedPosition saved;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"both", {300, 50}, {300, 50}},
+      {"top only", {std::nullopt, 300}, {207, 300}},
+      {"left only", {-5, std::nullopt}, {-5, 142}},
+      {"none", {}, {207, 142}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeHost host;
+    host.position = c.saved;
+    const TForm1 form(host, '.');
+    EXPECT_EQ(form.pos(), c.expected);
+  }
 }
 
 TEST(FormActivateTest, FirstActivationResetsTheColours) {
   FakeHost host;
-  TForm1 form(host);
+  TForm1 form(host, '.');
   form.Button1Click(nullptr);  // before showing: Edit1 white, errmsg pending
-  ASSERT_EQ(errmsg, "数値不正");
+  ASSERT_EQ(form.Model().errmsg, "数値不正");
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  EXPECT_EQ(errmsg, "");
+  EXPECT_EQ(form.Model().errmsg, "");
   EXPECT_EQ(form.findChild<QLineEdit*>("Edit1")->palette().color(QPalette::Base),
             QColor(192, 192, 192));
   EXPECT_EQ(QApplication::focusWidget(), form.findChild<QLineEdit*>("Edit1"));
@@ -81,9 +101,7 @@ TEST_F(ActivationTest, RunsOnlyAtTheFirstActivation) {
     });
     box.exec();
   };
-  Type(2, "76");
-  Type(3, "25");
-  Type(4, "3000");
+  TypeWorkedRoll();
   Click("Button1");
   ASSERT_EQ(Colours(), "wsss");
 
@@ -124,6 +142,14 @@ TEST_F(CloseTest, ExitButtonSavesOnceAndQuits) {
   EXPECT_TRUE(host_.faults.empty());
 }
 
+TEST_F(CloseTest, SavesWhereTheWindowStands) {
+  form_->move(300, 50);
+  const int code = RunLoopWith([this] { Click("Button10"); });
+  EXPECT_EQ(code, 0);
+  const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {{300, 50}};
+  EXPECT_EQ(host_.saved, expected);
+}
+
 TEST_F(CloseTest, CloseBoxSavesOnceAndQuits) {
   const int code = RunLoopWith([this] { form_->close(); });
   EXPECT_EQ(code, 0);
@@ -137,7 +163,6 @@ TEST_F(CloseTest, AFailedSaveIsReportedAndTheProgramStillQuits) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(host_.saves, 1);
   ASSERT_EQ(host_.faults.size(), 1u);
-  EXPECT_EQ(host_.faults[0].sender, form_.get());
   EXPECT_TRUE(Holds<arith::Exception>(host_.faults[0].failure));
 }
 

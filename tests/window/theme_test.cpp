@@ -73,7 +73,7 @@ class DarkThemeTest : public testing::TestWithParam<const char*> {
     saved_style_ = QApplication::style()->name();
     QApplication::setStyle(GetParam());
     QApplication::setPalette(DarkPalette());
-    form_ = std::make_unique<TForm1>(host_);
+    form_ = std::make_unique<TForm1>(host_, '.');
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));

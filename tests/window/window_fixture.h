@@ -18,7 +18,7 @@
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm1>(host_);
+    form_ = std::make_unique<TForm1>(host_, '.');
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -46,6 +46,14 @@ class WindowTest : public ::testing::Test {
   void Type(int k, const char* text) {
     QTest::mouseClick(Field(k), Qt::LeftButton);
     QTest::keyClicks(Field(k), QString::fromUtf8(text));
+  }
+
+  // The typical inputs: core 76, thickness 25 and length 3000 typed into
+  // fields 2 to 4, from which Button1 gives the roll diameter 318.23.
+  void TypeWorkedRoll() {
+    Type(2, "76");
+    Type(3, "25");
+    Type(4, "3000");
   }
 
   std::string FocusName() const {

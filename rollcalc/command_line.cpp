@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "rollcalc/batch.h"
+#include "rollcalc/compute_request.h"
+#include "rollcalc/exit_status.h"
+#include "rollcalc/named_command.h"
+#include "rollcalc/named_options.h"
+#include "rollcalc/target_name.h"
+#include "rollcalc/usage.h"
+
+namespace rollcalc {
+namespace {
+
+void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int UsageError(std::string_view reason) {
+  Print(stderr, "rollcalc: ");
+  Print(stderr, reason);
+  Print(stderr, "\n");
+  Print(stderr, kShortUsage);
+  return kExitUsage;
+}
+
+// --help and --version: the text on standard output, which must take it.
+int PrintInformation(std::string_view text) {
+  Print(stdout, text);
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "rollcalc: cannot write to standard output: %s\n", std::strerror(errno));
+    return kExitIoError;
+  }
+  return kExitOk;
+}
+
+int ComputeOne(std::span<const std::string_view> args, char mark) {
+  std::optional<int> target = ParseTarget(args[0]);
+  if (!target) return UsageError("TARGET must be 1 to 4, roll, core, thickness or length");
+  RequestOutcome outcome = ComputeRequest(*target, {args[1], args[2], args[3]}, mark);
+  std::FILE* stream = outcome.fault ? stderr : stdout;
+  Print(stream, outcome.text);
+  Print(stream, "\n");
+  if (std::fflush(stream) != 0) {
+    std::fprintf(stderr, "rollcalc: cannot write the result: %s\n", std::strerror(errno));
+    return kExitIoError;
+  }
+  return outcome.fault ? kExitFault : kExitOk;
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, char mark) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return PrintInformation(kHelp);
+  if (args.size() == 1 && args[0] == "--version") return PrintInformation(kVersion);
+  if (args.size() == 1 && args[0] == "--batch") {
+    return RunBatch(STDIN_FILENO, STDOUT_FILENO, OutputFormat::kTsv, mark);
+  }
+  if (IsNamedForm(args)) return RunNamedCommand(args, mark);
+  if (args.size() != 4) return UsageError("expected TARGET and three texts");
+  return ComputeOne(args, mark);
+}
+
+}  // namespace rollcalc

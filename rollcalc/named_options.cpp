@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/named_options.h"
+
+namespace rollcalc {
+namespace {
+
+constexpr std::array<std::string_view, 4> kQuantityNames{"roll", "core", "thickness",
+                                                         "length"};
+
+struct TextOption {
+  std::string_view name;
+  std::optional<std::string_view> NamedOptions::*member;
+};
+
+constexpr std::array<TextOption, 4> kTextOptions{{
+    {"unit", &NamedOptions::unit},
+    {"width", &NamedOptions::width},
+    {"density", &NamedOptions::density},
+    {"speed", &NamedOptions::speed},
+}};
+
+UsageProblem Problem(std::string_view option, std::string_view what) {
+  return {"--" + std::string(option) + ": " + std::string(what)};
+}
+
+// The slot of a named option that takes a value, or nullptr.
+std::optional<std::string_view>* ValueSlot(NamedOptions& o, std::string_view name) {
+  for (std::size_t q = 0; q < kQuantityNames.size(); ++q) {
+    if (name == kQuantityNames[q]) return &o.quantities[q];
+  }
+  for (const TextOption& t : kTextOptions) {
+    if (name == t.name) return &(o.*t.member);
+  }
+  return nullptr;
+}
+
+std::optional<UsageProblem> SetValue(NamedOptions& o, std::string_view name,
+                                     std::string_view value) {
+  if (name == "format") {
+    if (o.format) return Problem(name, "given twice");
+    o.format = ParseOutputFormat(value);
+    if (!o.format) return Problem(name, "use tsv, csv or json");
+    return std::nullopt;
+  }
+  if (name == "mark") {
+    if (o.mark) return Problem(name, "given twice");
+    if (value != "." && value != ",") return Problem(name, "use . or ,");
+    o.mark = value[0];
+    return std::nullopt;
+  }
+  std::optional<std::string_view>* slot = ValueSlot(o, name);
+  if (slot == nullptr) return UsageProblem{"unknown option --" + std::string(name)};
+  if (*slot) return Problem(name, "given twice");
+  *slot = value;
+  return std::nullopt;
+}
+
+bool TakesValue(std::string_view name) {
+  NamedOptions probe;
+  return name == "format" || name == "mark" || ValueSlot(probe, name) != nullptr;
+}
+
+std::optional<UsageProblem> CheckCombination(const NamedOptions& o) {
+  int given = 0;
+  for (const auto& q : o.quantities) given += q.has_value();
+  const bool any_compute = given > 0 || o.unit || o.width || o.density || o.speed;
+  if (o.materials) {
+    if (any_compute || o.batch || o.table || o.format || o.mark) {
+      return UsageProblem{"--materials takes no other options"};
+    }
+    return std::nullopt;
+  }
+  if (o.batch) {
+    if (any_compute || o.table) return UsageProblem{"--batch takes only --format and --mark"};
+    return std::nullopt;
+  }
+  if (given != 3) {
+    return UsageProblem{"give three of --roll, --core, --thickness and --length"};
+  }
+  if (o.density && !o.width) return Problem("density", "the weight needs --width too");
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsNamedForm(std::span<const std::string_view> args) {
+  return !args.empty() && (args[0] == "table" || args[0].starts_with("--"));
+}
+
+std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
+    std::span<const std::string_view> args) {
+  NamedOptions o;
+  std::size_t i = 0;
+  if (!args.empty() && args[0] == "table") {
+    o.table = true;
+    ++i;
+  }
+  for (; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (!arg.starts_with("--")) {
+      return UsageProblem{"unexpected argument '" + std::string(arg) + "'"};
+    }
+    arg.remove_prefix(2);
+    if (arg == "batch" || arg == "materials") {
+      bool& flag = arg == "batch" ? o.batch : o.materials;
+      if (flag) return Problem(arg, "given twice");
+      flag = true;
+      continue;
+    }
+    std::string_view name = arg.substr(0, arg.find('='));
+    std::string_view value;
+    if (name.size() < arg.size()) {
+      value = arg.substr(name.size() + 1);
+    } else if (!TakesValue(name)) {
+      return UsageProblem{"unknown option --" + std::string(name)};
+    } else if (i + 1 == args.size()) {
+      return Problem(name, "needs a value");
+    } else {
+      value = args[++i];
+    }
+    if (std::optional<UsageProblem> problem = SetValue(o, name, value)) return *problem;
+  }
+  if (std::optional<UsageProblem> problem = CheckCombination(o)) return *problem;
+  return o;
+}
+
+std::string_view QuantityName(int quantity) { return kQuantityNames[quantity - 1]; }
+
+}  // namespace rollcalc

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// rollcalc's named form: the options as given, before any value is read.
+//   rollcalc [table] --roll V --core V --thickness V --length V (three of
+//     them) [--unit U] [--width V] [--density V|NAME] [--speed V]
+//     [--format tsv|csv|json] [--mark .|,]
+//   rollcalc --batch [--format F] [--mark M]
+//   rollcalc --materials
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "rollcalc/output_format.h"
+
+namespace rollcalc {
+
+struct NamedOptions {
+  bool table = false;      // the leading word "table"
+  bool batch = false;      // --batch
+  bool materials = false;  // --materials
+  // The texts of --roll, --core, --thickness and --length, by quantity
+  // number - 1; exactly three are given in a named compute or table.
+  std::array<std::optional<std::string_view>, 4> quantities;
+  std::optional<std::string_view> unit, width, density, speed;
+  std::optional<OutputFormat> format;
+  std::optional<char> mark;
+};
+
+// The reason the arguments are wrong usage.
+struct UsageProblem {
+  std::string reason;
+};
+
+// True when the arguments are for the named form (and not the positional
+// TARGET TEXT1 TEXT2 TEXT3 form).
+bool IsNamedForm(std::span<const std::string_view> args);
+
+// Each option once, as "--name VALUE" or "--name=VALUE"; checks which
+// options go together.
+std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
+    std::span<const std::string_view> args);
+
+// The option name of quantity 1..4: roll, core, thickness, length.
+std::string_view QuantityName(int quantity);
+
+}  // namespace rollcalc

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/out_buffer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace rollcalc {
+
+OutBuffer::OutBuffer(int fd, std::size_t capacity)
+    : fd_(fd), buffer_(capacity) {}
+
+void OutBuffer::Append(std::string_view bytes) {
+  if (bytes.size() > buffer_.size() - used_) {
+    Flush();
+    if (bytes.size() > buffer_.size()) {
+      WriteAll(bytes.data(), bytes.size());
+      return;
+    }
+  }
+  std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+void OutBuffer::Append(char byte) {
+  if (used_ == buffer_.size()) Flush();
+  buffer_[used_++] = byte;
+}
+
+void OutBuffer::Flush() {
+  WriteAll(buffer_.data(), used_);
+  used_ = 0;
+}
+
+void OutBuffer::WriteAll(const char* data, std::size_t size) {
+  while (size > 0 && error_ == 0) {
+    ssize_t put = ::write(fd_, data, size);
+    if (put < 0) {
+      if (errno != EINTR) error_ = errno;
+      continue;
+    }
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+}
+
+}  // namespace rollcalc

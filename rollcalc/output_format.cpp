@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/output_format.h"
+
+namespace rollcalc {
+namespace {
+
+bool NeedsJsonEscape(std::string_view text) {
+  for (char c : text) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
+  if (name == "tsv") return OutputFormat::kTsv;
+  if (name == "csv") return OutputFormat::kCsv;
+  if (name == "json") return OutputFormat::kJson;
+  return std::nullopt;
+}
+
+RecordWriter::RecordWriter(OutBuffer& out, OutputFormat format,
+                           std::span<const std::string_view> columns)
+    : out_(out), format_(format), columns_(columns) {}
+
+void RecordWriter::Begin() {
+  if (format_ == OutputFormat::kJson) {
+    out_.Append('[');
+  } else {
+    Line(columns_);
+  }
+}
+
+void RecordWriter::Row(std::span<const std::string_view> cells) {
+  if (format_ != OutputFormat::kJson) {
+    Line(cells);
+    return;
+  }
+  out_.Append(first_row_ ? "\n{" : ",\n{");
+  first_row_ = false;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out_.Append(", ");
+    JsonString(columns_[i]);
+    out_.Append(": ");
+    JsonString(cells[i]);
+  }
+  out_.Append('}');
+}
+
+void RecordWriter::End() {
+  if (format_ == OutputFormat::kJson) out_.Append(first_row_ ? "]\n" : "\n]\n");
+}
+
+void RecordWriter::Line(std::span<const std::string_view> cells) {
+  const bool csv = format_ == OutputFormat::kCsv;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out_.Append(csv ? ',' : '\t');
+    if (csv) {
+      CsvCell(cells[i]);
+    } else {
+      out_.Append(cells[i]);
+    }
+  }
+  out_.Append(csv ? "\r\n" : "\n");  // RFC 4180 ends records with CR LF
+}
+
+void RecordWriter::CsvCell(std::string_view cell) {
+  if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out_.Append(cell);
+    return;
+  }
+  out_.Append('"');
+  for (char c : cell) {
+    if (c == '"') out_.Append('"');
+    out_.Append(c);
+  }
+  out_.Append('"');
+}
+
+void RecordWriter::JsonString(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out_.Append('"');
+  if (!NeedsJsonEscape(text)) {  // every number and message: in one piece
+    out_.Append(text);
+    out_.Append('"');
+    return;
+  }
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out_.Append('\\');
+      out_.Append(c);
+    } else if (byte < 0x20) {
+      out_.Append("\\u00");
+      out_.Append(kHex[byte >> 4]);
+      out_.Append(kHex[byte & 15]);
+    } else {
+      out_.Append(c);  // UTF-8 passes through as it is
+    }
+  }
+  out_.Append('"');
+}
+
+}  // namespace rollcalc

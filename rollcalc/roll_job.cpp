@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/roll_job.h"
+
+#include "arith/decimal_text.h"
+#include "arith/failures.h"
+#include "arith/roll_solver.h"
+#include "arith/value_range.h"
+#include "calc/fault_text.h"
+#include "rollcalc/materials.h"
+#include "rollcalc/value_text.h"
+
+namespace rollcalc {
+namespace {
+
+arith::UnitKind KindOf(int quantity) {
+  switch (quantity) {
+    case arith::RollDiameter:
+    case arith::CoreDiameter: return arith::UnitKind::Diameter;
+    case arith::FilmThickness: return arith::UnitKind::Thickness;
+    default: return arith::UnitKind::Length;
+  }
+}
+
+std::string_view QuantityTitle(int quantity) {
+  constexpr std::array<std::string_view, 4> kTitles{"roll diameter", "core diameter",
+                                                    "film thickness", "film length"};
+  return kTitles[quantity - 1];
+}
+
+std::string Option(std::string_view name) { return "--" + std::string(name); }
+
+std::string ColumnName(int quantity, const arith::Unit& unit) {
+  const std::string_view unit_name = unit.name == "μm" ? "um" : unit.name;
+  return std::string(QuantityName(quantity)) + "_" + std::string(unit_name);
+}
+
+std::string RefusalReason(arith::RangeRefusal refusal) {
+  switch (refusal) {
+    case arith::RangeRefusal::ZeroStep: return "the step of the range is zero";
+    case arith::RangeRefusal::WrongSign: return "the step of the range leads away from TO";
+    case arith::RangeRefusal::TooManyRows: break;
+  }
+  return "the range has more than " + std::to_string(arith::kMaxRangeRows) + " rows";
+}
+
+}  // namespace
+
+// Reads the options into a RollJob; the first problem met ends it.
+struct RollJobBuilder {
+  RollJobBuilder(const NamedOptions& options, char inputMark) : o(options), mark(inputMark) {}
+
+  const NamedOptions& o;
+  const char mark;  // of the texts read
+  RollJob job;
+  std::optional<JobOutcome> problem;
+  std::optional<ValueInUnit> width, density, speed;
+  std::array<long double, 3> values{};  // the constants, in their given units
+
+  void Fail(JobOutcome outcome) {
+    if (!problem) problem = std::move(outcome);
+  }
+  void Usage(std::string reason) { Fail(UsageProblem{std::move(reason)}); }
+
+  void ReadQuantities() {
+    bool seen_range = false;
+    std::size_t k = 0;
+    for (int q = 1; q <= 4; ++q) {
+      const std::optional<std::string_view>& text = o.quantities[q - 1];
+      if (!text) {
+        job.target_ = q;
+        continue;
+      }
+      GivenQuantity& g = job.given_[k];
+      g.quantity = q;
+      const std::string option = Option(QuantityName(q));
+      if (IsRange(*text)) {
+        if (!o.table) return Usage(option + ": a range FROM:TO:STEP needs rollcalc table");
+        if (seen_range) return Usage("only one quantity of a table can be a range");
+        seen_range = true;
+        RangeOutcome range = ParseRange(*text, KindOf(q), mark);
+        if (std::holds_alternative<NoNumber>(range)) return Fail(JobNoNumber{option});
+        if (auto* error = std::get_if<ValueError>(&range)) {
+          return Usage(option + ": " + error->reason);
+        }
+        const RangeInUnit& r = std::get<RangeInUnit>(range);
+        const auto rows = arith::CountRangeRows(r.from, r.to, r.step);
+        if (auto* refusal = std::get_if<arith::RangeRefusal>(&rows)) {
+          return Usage(option + ": " + RefusalReason(*refusal));
+        }
+        g = {q, r.unit, 0, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
+        job.rows_ = g.rows;
+      } else {
+        ValueOutcome value = ParseValue(*text, KindOf(q), mark);
+        if (std::holds_alternative<NoNumber>(value)) return Fail(JobNoNumber{option});
+        if (auto* error = std::get_if<ValueError>(&value)) {
+          return Usage(option + ": " + error->reason);
+        }
+        g.unit = std::get<ValueInUnit>(value).unit;
+        values[k] = std::get<ValueInUnit>(value).value;
+      }
+      ++k;
+    }
+    if (o.table && !seen_range) Usage("a table needs one quantity as FROM:TO:STEP");
+  }
+
+  void ReadFigureInput(std::string_view name, const std::optional<std::string_view>& text,
+                       arith::UnitKind kind, std::optional<ValueInUnit>& into) {
+    if (!text || problem) return;
+    if (kind == arith::UnitKind::Density) {
+      if (const Material* m = FindMaterial(*text)) {
+        into = ValueInUnit{m->density, &arith::BaseUnit(kind)};
+        return;
+      }
+    }
+    ValueOutcome value = ParseValue(*text, kind, mark);
+    if (std::holds_alternative<NoNumber>(value) && kind == arith::UnitKind::Density) {
+      return Usage("--density: '" + std::string(*text) +
+                   "' is no number and no material; rollcalc --materials lists them");
+    }
+    // Not a field of the calculator, so no field message: wrong usage.
+    if (std::holds_alternative<NoNumber>(value)) return Usage(Option(name) + ": no number");
+    if (auto* error = std::get_if<ValueError>(&value)) {
+      return Usage(Option(name) + ": " + error->reason);
+    }
+    into = std::get<ValueInUnit>(value);
+  }
+
+  void ReadAnswerUnit() {
+    if (!o.unit || problem) return;
+    const arith::UnitKind kind = KindOf(job.target_);
+    const arith::Unit* unit = arith::FindUnit(kind, *o.unit);
+    if (unit == nullptr) {
+      return Usage("--unit: '" + std::string(*o.unit) + "' is no unit of the " +
+                   std::string(QuantityTitle(job.target_)) + "; use " + UnitList(kind));
+    }
+    if (unit->factor != 1) job.answer_unit_ = unit;
+  }
+
+  // Every text is read: from here on only output uses a mark.
+  void SetOutputMark() { job.mark_ = o.format == OutputFormat::kJson ? '.' : mark; }
+
+  // The multiplications to the base units, in quantity order and then width,
+  // density and speed; a fault ends the job before any row.
+  void Convert() {
+    try {
+      for (std::size_t k = 0; k < job.given_.size(); ++k) {
+        GivenQuantity& g = job.given_[k];
+        if (g.is_range) continue;
+        g.base = arith::ToBaseUnit(values[k], *g.unit);
+        g.text = arith::FormatDecimal(values[k], job.mark_);
+      }
+      if (width) job.figures_.width = arith::ToBaseUnit(width->value, *width->unit);
+      if (density) job.figures_.density = arith::ToBaseUnit(density->value, *density->unit);
+      if (speed) job.figures_.speed = arith::ToBaseUnit(speed->value, *speed->unit);
+    } catch (const arith::Exception& failure) {
+      Fail(JobFault{calc::FaultText(failure.Message())});
+    }
+  }
+
+  void NameColumns() {
+    job.with_figures_ = o.table || o.format || o.width || o.speed;
+    std::size_t k = 0;
+    for (int q = 1; q <= 4; ++q) {
+      if (q == job.target_) {
+        const arith::Unit* unit = job.answer_unit_;
+        job.column_names_.push_back(ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q))));
+      } else {
+        job.column_names_.push_back(ColumnName(q, *job.given_[k++].unit));
+      }
+    }
+    if (job.with_figures_) {
+      job.column_names_.push_back("wraps");
+      if (job.figures_.width) job.column_names_.push_back("area_m2");
+      if (job.figures_.density) job.column_names_.push_back("weight_kg");
+      if (job.figures_.speed) job.column_names_.push_back("run_time_min");
+    }
+    for (const std::string& name : job.column_names_) job.column_views_.push_back(name);
+  }
+};
+
+JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
+  RollJobBuilder b(options, mark);
+  b.ReadQuantities();
+  b.ReadFigureInput("width", options.width, arith::UnitKind::Width, b.width);
+  b.ReadFigureInput("density", options.density, arith::UnitKind::Density, b.density);
+  b.ReadFigureInput("speed", options.speed, arith::UnitKind::Speed, b.speed);
+  b.ReadAnswerUnit();
+  if (b.problem) return std::move(*b.problem);
+  b.SetOutputMark();
+  b.Convert();
+  if (b.problem) return std::move(*b.problem);
+  b.NameColumns();
+  return std::move(b.job);
+}
+
+}  // namespace rollcalc

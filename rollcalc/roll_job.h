@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// A named compute or table, its values read and converted: the target, the
+// three given quantities (one of them a range in a table), the unit of the
+// answer and the inputs of the further figures. Computes one row at a time
+// into reused cell texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "arith/roll_figures.h"
+#include "arith/units.h"
+#include "rollcalc/named_options.h"
+
+namespace rollcalc {
+
+struct GivenQuantity {
+  int quantity;             // 1..4
+  const arith::Unit* unit;  // the unit it was given in
+  // A constant: its value in the base unit and its cell text (in `unit`).
+  long double base = 0;
+  std::string text;
+  // A range, in `unit`.
+  bool is_range = false;
+  long double from = 0, step = 0;
+  std::uint32_t rows = 1;
+};
+
+enum class RowStatus { kSolved, kNoSolution, kFault };
+
+// The cells of one row, in column order.
+struct RowCells {
+  std::array<std::string, 8> texts;
+  std::array<std::string_view, 8> views;
+  std::size_t count = 0;
+  RowStatus status = RowStatus::kSolved;
+};
+
+class RollJob {
+ public:
+  std::uint32_t rows() const { return rows_; }
+  const std::vector<std::string_view>& columns() const { return column_views_; }
+  int target() const { return target_; }
+  // A record of every quantity and figure per row, not the answer alone.
+  bool with_figures() const { return with_figures_; }
+  // The decimal mark of the numbers the job writes.
+  char mark() const { return mark_; }
+
+  // Row i (0 for a job without a range). A fault of the row's arithmetic is
+  // caught: status kFault, the fault box text in the target's cell.
+  void ComputeRow(std::uint32_t i, RowCells& cells) const;
+
+ private:
+  friend struct RollJobBuilder;
+
+  int target_ = 0;
+  char mark_ = '.';
+  std::array<GivenQuantity, 3> given_{};
+  const arith::Unit* answer_unit_ = nullptr;  // nullptr: the base unit, the field text
+  arith::FigureInputs figures_;
+  bool with_figures_ = false;  // the wraps and the figures of the inputs given
+  std::uint32_t rows_ = 1;
+  std::vector<std::string> column_names_;
+  std::vector<std::string_view> column_views_;
+};
+
+// What the values of the options come to.
+struct JobNoNumber {
+  std::string reason;  // which option, for a table's message
+};
+struct JobFault {
+  std::string text;  // the fault box text of a conversion
+};
+using JobOutcome = std::variant<RollJob, JobNoNumber, JobFault, UsageProblem>;
+
+// Reads and converts every value with the decimal mark `mark`; the job
+// writes its numbers with that mark too, or the full stop for JSON.
+JobOutcome MakeRollJob(const NamedOptions& options, char mark);
+
+}  // namespace rollcalc

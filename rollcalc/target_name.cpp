@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/target_name.h"
+
+#include <array>
+
+#include "arith/roll_solver.h"
+
+namespace rollcalc {
+namespace {
+
+struct TargetName {
+  std::string_view number;
+  std::string_view name;
+  int quantity;
+};
+
+constexpr std::array<TargetName, 4> kTargets{{
+    {"1", "roll", arith::RollDiameter},
+    {"2", "core", arith::CoreDiameter},
+    {"3", "thickness", arith::FilmThickness},
+    {"4", "length", arith::FilmLength},
+}};
+
+}  // namespace
+
+std::optional<int> ParseTarget(std::string_view text) {
+  for (const TargetName& t : kTargets) {
+    if (text == t.number || text == t.name) return t.quantity;
+  }
+  return std::nullopt;
+}
+
+}  // namespace rollcalc

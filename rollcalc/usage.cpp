@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/usage.h"
+
+#include "version.h"
+
+namespace rollcalc {
+
+const std::string_view kShortUsage =
+    "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3 | rollcalc [table] --QUANTITY VALUE... |\n"
+    "       rollcalc --batch [--format F] | rollcalc --materials | rollcalc --help | rollcalc --version\n";
+
+const std::string_view kHelp =
+    "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3\n"
+    "       rollcalc [table] --roll D --core D --thickness T --length L\n"
+    "                [--unit U] [--width W] [--density G|MATERIAL] [--speed S]\n"
+    "                [--format tsv|csv|json] [--mark .|,]\n"
+    "       rollcalc --batch [--format tsv|csv|json] [--mark .|,]\n"
+    "       rollcalc --materials\n"
+    "       rollcalc --help\n"
+    "       rollcalc --version\n"
+    "\n"
+    "Computes one quantity of a wound roll from the other three, as the\n"
+    "calculator's compute buttons do, and prints the text the target field\n"
+    "would show: the result in hundredths of its unit, or 数値不正 when a\n"
+    "text is no number or the inputs admit no solution.\n"
+    "\n"
+    "TARGET  1 or roll       roll diameter (mm)\n"
+    "        2 or core       core diameter (mm)\n"
+    "        3 or thickness  film thickness (μm)\n"
+    "        4 or length     film length (m)\n"
+    "TEXT1 TEXT2 TEXT3 are the other three fields in ascending order. The\n"
+    "decimal mark is that of the numeric locale.\n"
+    "\n"
+    "--batch reads lines TARGET<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3 from standard\n"
+    "input and writes one line for each: the field text, FAULT<TAB>message\n"
+    "for an arithmetic fault, or ERROR<TAB>reason for a line not understood.\n"
+    "\n"
+    "The named form takes three of --roll, --core, --thickness and --length\n"
+    "and prints the fourth. A value may end in a unit: diameters mm (default),\n"
+    "cm, m, in; thickness um or μm (default), mm, mil, ga; length m (default),\n"
+    "km, ft, yd. --unit U shows the answer in U. --width (mm, cm, m, km, in,\n"
+    "ft, yd), --density (g/cm3, kg/m3, or a name of --materials) and --speed\n"
+    "(m/min, ft/min) add wraps, area (m²), weight (kg) and run time (min), and\n"
+    "print a header and a record in --format (tsv by default).\n"
+    "rollcalc table takes one quantity as FROM:TO:STEP (one unit at the end)\n"
+    "and writes one record per step, at most 1000000. --mark sets the\n"
+    "decimal mark of input and output; JSON always has the full stop.\n"
+    "\n"
+    "Exit status: 0 done; 1 read or write error; 2 wrong usage;\n"
+    "3 arithmetic fault (its message on standard error).\n";
+
+const std::string_view kVersion = "rollcalc " TAVOLINE_VERSION "\n";
+
+}  // namespace rollcalc

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#include "rollcalc/value_text.h"
+
+#include <array>
+#include <optional>
+
+#include "arith/decimal_text.h"
+
+namespace rollcalc {
+namespace {
+
+struct SplitText {
+  std::string_view number;
+  const arith::Unit* unit = nullptr;  // a known unit at the end
+  std::string_view unknown;           // else a trailing word that is none
+};
+
+bool CanBeInNumber(char c, char mark) {
+  return (c >= '0' && c <= '9') || c == ' ' || c == '+' || c == '-' || c == 'e' || c == 'E' ||
+         c == mark;
+}
+
+// Letters (a non-ASCII byte counts as one, for μ), and after a '/' also
+// digits, as in kg/m3: what a misspelt or wrong unit looks like.
+bool LooksLikeUnit(std::string_view word) {
+  bool after_slash = false;
+  for (char c : word) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        static_cast<unsigned char>(c) >= 0x80;
+    const bool digit = c >= '0' && c <= '9';
+    if (c == '/') {
+      after_slash = true;
+    } else if (!letter && !(digit && after_slash)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string_view TrimEndSpaces(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The longest unit name of `kind` that ends the text, else the text from
+// the first byte no number holds.
+SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
+  text = TrimEndSpaces(text);
+  SplitText split{text, nullptr, {}};
+  for (const arith::Unit& unit : arith::Units()) {
+    if (unit.kind != kind || !text.ends_with(unit.name)) continue;
+    if (split.unit == nullptr || unit.name.size() > split.unit->name.size()) split.unit = &unit;
+  }
+  if (split.unit != nullptr) {
+    split.number = TrimEndSpaces(text.substr(0, text.size() - split.unit->name.size()));
+    return split;
+  }
+  std::size_t i = 0;
+  while (i < text.size() && CanBeInNumber(text[i], mark)) ++i;
+  if (i > 0 && i < text.size() && LooksLikeUnit(text.substr(i))) {
+    split.number = text.substr(0, i);
+    split.unknown = text.substr(i);
+  }
+  return split;
+}
+
+ValueError UnknownUnit(std::string_view name, arith::UnitKind kind) {
+  return {"unknown unit '" + std::string(name) + "'; use " + UnitList(kind)};
+}
+
+ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind, char mark) {
+  const std::optional<long double> value = arith::TryParseDecimal(split.number, mark);
+  if (!value) return NoNumber{};
+  if (!split.unknown.empty()) return UnknownUnit(split.unknown, kind);
+  return ValueInUnit{*value, split.unit != nullptr ? split.unit : &arith::BaseUnit(kind)};
+}
+
+}  // namespace
+
+bool IsRange(std::string_view text) { return text.find(':') != std::string_view::npos; }
+
+ValueOutcome ParseValue(std::string_view text, arith::UnitKind kind, char mark) {
+  return FromSplit(SplitUnit(text, kind, mark), kind, mark);
+}
+
+RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) {
+  std::array<ValueInUnit, 3> parts{};
+  const arith::Unit* unit = nullptr;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::size_t colon = text.find(':');
+    if ((colon == std::string_view::npos) != (i == 2)) {
+      return ValueError{"a range is FROM:TO:STEP"};
+    }
+    const SplitText split = SplitUnit(text.substr(0, colon), kind, mark);
+    ValueOutcome part = FromSplit(split, kind, mark);
+    if (std::holds_alternative<NoNumber>(part)) return NoNumber{};
+    if (ValueError* error = std::get_if<ValueError>(&part)) return std::move(*error);
+    parts[i] = std::get<ValueInUnit>(part);
+    if (split.unit != nullptr) {
+      if (unit != nullptr && unit != split.unit) {
+        return ValueError{"the three parts of a range need one unit"};
+      }
+      unit = split.unit;
+    }
+    if (colon != std::string_view::npos) text.remove_prefix(colon + 1);
+  }
+  if (unit == nullptr) unit = &arith::BaseUnit(kind);
+  return RangeInUnit{parts[0].value, parts[1].value, parts[2].value, unit};
+}
+
+std::string UnitList(arith::UnitKind kind) {
+  std::string list;
+  std::string_view last;
+  for (const arith::Unit& unit : arith::Units()) {
+    if (unit.kind != kind || unit.name == "μm") continue;
+    if (!last.empty()) list.append(list.empty() ? "" : ", ").append(last);
+    last = unit.name;
+  }
+  return list + (list.empty() ? "" : " or ") + std::string(last);
+}
+
+}  // namespace rollcalc

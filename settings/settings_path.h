@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Where the settings file lives: beside the executable, same name with the
+// extension ".ini".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// The running executable's full path, or the empty text when the system
+// does not tell it (the settings file then falls back to ".ini" in the
+// working folder).
+std::string ExecutablePath();
+
+// The executable's place from what the system reports: a running program
+// whose file was removed or replaced (a package upgrade) is reported with
+// " (deleted)" appended, which is taken off unless a file of that very name
+// exists.
+std::string ExecutablePlace(std::string reported);
+
+// `executablePath` with the last extension of its file name replaced by
+// ".ini", or ".ini" appended when the file name has none. Only "/" separates
+// folders, so a "." in a folder name is never taken for the extension.
+std::string SettingsPath(std::string_view executablePath);
+
+}  // namespace settings
