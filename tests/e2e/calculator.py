@@ -60,7 +60,7 @@ class Calculator:
         self.process = self.session.spawn([self.exe, *args], cwd=self.session.tmp, stdout=self.log,
                                           stderr=subprocess.STDOUT, env={**self.session.env, **env})
         self.window = self.session.wait_window(TITLE_RE)
-        wait_until("the calculator to be active", lambda: self.session.active_window() == self.window)
+        self.session.wait_until_active(self.window)
         self.focus = "Edit1"
         return self
 

@@ -175,10 +175,19 @@ class XSession:
         return "IsViewable" in self.query(["xwininfo", "-id", str(window)])
 
     def wait_until_active(self, window, timeout=10.0):
-        wait_until(f"window {window:#x} to be active", lambda: self.active_window() == window, timeout)
+        # The window manager names the active window before the client has
+        # taken the input focus; a key sent in between (Alt+F4 among them)
+        # finds no focused client and is lost. Wait for both.
+        wait_until(f"window {window:#x} to be active",
+                   lambda: self.active_window() == window and self.focus_window() == window, timeout)
 
     def title(self, window):
         return self.xdotool("getwindowname", str(window)).rstrip("\n")
+
+    def focus_window(self):
+        """The top-level window that holds the X input focus."""
+        out = self.query(["xdotool", "getwindowfocus"]).strip()
+        return int(out) if out.isdigit() else None
 
     def active_window(self):
         out = self.query(["xdotool", "getactivewindow"]).strip()
