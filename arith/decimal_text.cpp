@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "arith/decimal_text.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +8,7 @@
 #include "arith/exact_scaling.h"
 #include "arith/failures.h"
 #include "arith/powers_of_ten.h"
+#include "arith/user_decimal_mark.h"
 #include "arith/x87_steps.h"
 
 namespace arith {
@@ -87,13 +85,7 @@ std::optional<long double> Scan(std::string_view text, char mark) {
 }  // namespace
 
 char ReadDecimalMarkFromLocale() {
-  char mark = '.';
-  if (locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{})) {
-    const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
-    if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') mark = radix[0];
-    freelocale(numeric);
-  }
-  return mark;
+  return UserDecimalMark();
 }
 
 std::optional<long double> TryParseDecimal(std::string_view text, char mark) {

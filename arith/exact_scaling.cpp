@@ -160,13 +160,17 @@ std::uint64_t RoundedExactly(Parts parts, int power) {
 
 }  // namespace
 
+#ifdef __SIZEOF_INT128__
 // GCC's and clang's 128-bit integer, which ISO C++ lacks.
 __extension__ typedef unsigned __int128 Uint128;
+#endif
 
 std::uint64_t RoundedScaledMagnitude(long double v, int power) {
   const Parts parts = Split(v);
+#ifdef __SIZEOF_INT128__
   // The calculator's own values: the product with the power of five fits
-  // 128 bits and the power of two is a plain shift right.
+  // 128 bits and the power of two is a plain shift right. (32-bit targets
+  // have no 128-bit integers and take the exact path, same result.)
   const int k = -(parts.exponent + power);
   if (power >= 0 && power < 28 && k > 0 && k < 128) {
     const Uint128 product = static_cast<Uint128>(parts.significand) * kPow5[power];
@@ -175,6 +179,7 @@ std::uint64_t RoundedScaledMagnitude(long double v, int power) {
     const Uint128 half = static_cast<Uint128>(1) << (k - 1);
     return whole + (RoundsUp(cut >= half, cut != half && cut != 0, whole) ? 1 : 0);
   }
+#endif
   return RoundedExactly(parts, power);
 }
 

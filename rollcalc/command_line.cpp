@@ -13,15 +13,18 @@
 #include "rollcalc/exit_status.h"
 #include "rollcalc/named_command.h"
 #include "rollcalc/named_options.h"
+#include "rollcalc/std_streams.h"
 #include "rollcalc/target_name.h"
 #include "rollcalc/usage.h"
 
 namespace rollcalc {
 namespace {
 
-void Print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
+void Print(std::FILE* stream, std::string_view text) { PutText(stream, text); }
+
+// A stream with no character device behind it may be unbuffered: a failed
+// write shows in ferror, not in fflush.
+bool Flushed(std::FILE* stream) { return std::fflush(stream) == 0 && !std::ferror(stream); }
 
 int UsageError(std::string_view reason) {
   Print(stderr, "rollcalc: ");
@@ -34,7 +37,7 @@ int UsageError(std::string_view reason) {
 // --help and --version: the text on standard output, which must take it.
 int PrintInformation(std::string_view text) {
   Print(stdout, text);
-  if (std::fflush(stdout) != 0) {
+  if (!Flushed(stdout)) {
     std::fprintf(stderr, "rollcalc: cannot write to standard output: %s\n", std::strerror(errno));
     return kExitIoError;
   }
@@ -48,7 +51,7 @@ int ComputeOne(std::span<const std::string_view> args, char mark) {
   std::FILE* stream = outcome.fault ? stderr : stdout;
   Print(stream, outcome.text);
   Print(stream, "\n");
-  if (std::fflush(stream) != 0) {
+  if (!Flushed(stream)) {
     std::fprintf(stderr, "rollcalc: cannot write the result: %s\n", std::strerror(errno));
     return kExitIoError;
   }

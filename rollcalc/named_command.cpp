@@ -17,14 +17,13 @@
 #include "rollcalc/out_buffer.h"
 #include "rollcalc/output_format.h"
 #include "rollcalc/roll_job.h"
+#include "rollcalc/std_streams.h"
 #include "rollcalc/usage.h"
 
 namespace rollcalc {
 namespace {
 
-void PrintError(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
+void PrintError(std::string_view text) { PutText(stderr, text); }
 
 int UsageError(std::string_view reason) {
   PrintError("rollcalc: ");

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/out_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "rollcalc/std_streams.h"
 
 namespace rollcalc {
 
@@ -35,7 +35,7 @@ void OutBuffer::Flush() {
 
 void OutBuffer::WriteAll(const char* data, std::size_t size) {
   while (size > 0 && error_ == 0) {
-    ssize_t put = ::write(fd_, data, size);
+    const long put = WriteBytes(fd_, data, size);
     if (put < 0) {
       if (errno != EINTR) error_ = errno;
       continue;

@@ -102,6 +102,9 @@ TEST(ParseDecimal, LongTexts) {
   EXPECT_EQ(ParseDecimal("0." + std::string(1000000, '0') + "1", '.'), 0);
 }
 
+// Windows has no numeric locale of the environment: its regional settings
+// are tested in decimal_mark_win32_test.cpp.
+#ifndef _WIN32
 TEST(DecimalMark, ComesFromTheNumericLocale) {
   const char* saved = std::getenv("LC_ALL");
   const std::string saved_value = saved ? saved : "";
@@ -120,6 +123,7 @@ TEST(DecimalMark, ComesFromTheNumericLocale) {
   if (saved) setenv("LC_ALL", saved_value.c_str(), 1);
   else unsetenv("LC_ALL");
 }
+#endif
 
 }  // namespace
 }  // namespace arith

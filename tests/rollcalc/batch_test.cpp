@@ -114,7 +114,7 @@ constexpr std::size_t kMaxLine = std::size_t{64} << 20;
 // the virtual memory rollcalc may take (ulimit -v).
 ProcessResult BatchFrom(const std::string& producer, int limit_kb = 0) {
   const std::string limit = limit_kb > 0 ? "ulimit -v " + std::to_string(limit_kb) + "; " : "";
-  return RunProcess({"/bin/sh", "-c", "(" + producer + ") 2>/dev/null | (" + limit + "exec \"$0\" --batch)", ROLLCALC_PATH}, {},
+  return RunProcess({"/bin/sh", "-c", "(" + producer + ") 2>/dev/null | (" + limit + "exec \"$0\" --batch)", RollcalcPath()}, {},
                     {"LC_ALL=C.UTF-8"});
 }
 

@@ -111,7 +111,7 @@ TEST(RollcalcOutput, FullDeviceIsAnIoError) {
                            "table --roll 100:800:50 --core 76 --thickness 25", "--materials",
                            "--batch --format json"}) {
     ProcessResult r = RunProcess(
-        {"/bin/sh", "-c", std::string("exec \"$0\" ") + mode + " >/dev/full", ROLLCALC_PATH},
+        {"/bin/sh", "-c", std::string("exec \"$0\" ") + mode + " >/dev/full", RollcalcPath()},
         "1\t76\t25\t3000\n", {"LC_ALL=C.UTF-8"});
     EXPECT_EQ(r.exit_code, 1) << mode;
     EXPECT_NE(r.err.find("rollcalc: cannot write"), std::string::npos) << mode << ": " << r.err;

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The executable's path as Windows reports it, and the settings file beside
+// it: "\", "/" and the drive colon separate folders there.
+#include "settings/settings_path.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "win32/wide_text.h"
+
+namespace settings {
+
+std::string ExecutablePath() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return {};
+    // A result that fills the buffer was cut: try a larger one.
+    if (n < buffer.size()) return ExecutablePlace(win32::Narrow(std::wstring_view(buffer.data(), n)));
+    if (buffer.size() >= 32768) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// Windows keeps a running executable's file in place: the path is final.
+std::string ExecutablePlace(std::string reported) { return reported; }
+
+std::string SettingsPath(std::string_view executablePath) {
+  const std::size_t separator = executablePath.find_last_of("\\/:");
+  const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+  const std::size_t dot = executablePath.rfind('.');
+  const bool hasExtension = dot != std::string_view::npos && dot >= nameStart;
+  std::string path(executablePath.substr(0, hasExtension ? dot : executablePath.size()));
+  path += ".ini";
+  return path;
+}
+
+}  // namespace settings

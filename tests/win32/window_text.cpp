@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// Test helper: prints the texts of the child controls of the visible
+// top-level window whose caption is the first argument, one a line, UTF-8.
+// The walkthrough reads the message boxes of tavoline32.exe with it.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "win32/wide_text.h"
+
+namespace {
+
+// WM_GETTEXT, not GetWindowTextW: for another process's window that
+// returns the text given at creation, not what the user has typed since.
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(child, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(child, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                      2000, &got);
+  text.resize(got);
+  const std::string line = win32::Narrow(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) return 2;
+  _setmode(1, _O_BINARY);
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, nullptr, argv[1])) != nullptr) {
+    if (IsWindowVisible(window)) {
+      EnumChildWindows(window, PrintChild, 0);
+      return 0;
+    }
+  }
+  return 1;
+}

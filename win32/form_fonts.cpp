@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "win32/form_fonts.h"
+
+#include "win32/form_layout.h"
+
+namespace win32 {
+namespace {
+
+int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool Installed(HDC dc, const wchar_t* name) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(wanted.lfFaceName, name, LF_FACESIZE);
+  bool found = false;
+  EnumFontFamiliesExW(dc, &wanted, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+}  // namespace
+
+FontFace ChooseFace(HDC dc) {
+  // The design face (its Japanese and its Latin name), then Japanese
+  // Gothic faces of other systems. With none of them the font mapper picks
+  // a face for the Shift-JIS character set.
+  for (const wchar_t* name : {kDesignFace, L"MS PGothic", L"IPAPGothic", L"Noto Sans CJK JP", L"Yu Gothic UI",
+                              L"Meiryo UI"}) {
+    if (Installed(dc, name)) return {name};
+  }
+  return {kDesignFace};
+}
+
+HFONT CreateFace(const FontFace& face, int height, bool bold) {
+  return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_DONTCARE,
+                     face.name.c_str());
+}
+
+int LineHeightOfZero(HDC dc, HFONT font) {
+  const HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, L"0", 1, &size);
+  SelectObject(dc, old);
+  return size.cy;
+}
+
+}  // namespace win32

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: MIT
+#include "win32/tform1.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "arith/fp_env.h"
+#include "calc/version_text.h"
+#include "win32/form_fonts.h"
+#include "win32/form_scaling.h"
+#include "win32/wide_text.h"
+
+namespace win32 {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TForm1";
+constexpr int kFirstControlId = 100;
+constexpr COLORREF kSilver = RGB(192, 192, 192);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+// A thin fixed frame with the system menu, minimise, maximise and close.
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+
+std::wstring TextOf(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+bool IsButton(HWND control) {
+  wchar_t name[16] = {};
+  GetClassNameW(control, name, 16);
+  return lstrcmpiW(name, L"Button") == 0;
+}
+
+}  // namespace
+
+TForm1::TForm1(calc::Calculator& model, calc::FormHost& host) : model_(model), host_(host) {}
+
+TForm1::~TForm1() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  for (HFONT font : fonts_)
+    if (font != nullptr) DeleteObject(font);
+  if (silver_ != nullptr) DeleteObject(silver_);
+  if (white_ != nullptr) DeleteObject(white_);
+}
+
+template <class Handler>
+void TForm1::Guarded(Handler&& handler) noexcept {
+  try {
+    handler();
+  } catch (...) {
+    arith::ResetFloatingPoint();
+    host_.ReportFault(std::current_exception());
+  }
+}
+
+bool TForm1::Create(HINSTANCE instance, int showCommand) {
+  silver_ = CreateSolidBrush(kSilver);
+  white_ = CreateSolidBrush(kWhite);
+  icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, 0));
+  smallIcon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                             GetSystemMetrics(SM_CYSMICON), 0));
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = FormProc;
+  wc.hInstance = instance;
+  wc.hIcon = icon_;
+  wc.hIconSm = smallIcon_;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = silver_;
+  wc.lpszClassName = kFormClass;
+  if (RegisterClassExW(&wc) == 0) return false;
+
+  // The scaling rule: the window font at the screen's density, measured.
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  const FontFace face = ChooseFace(screen);
+  const int windowFontHeight = FormScaling::WindowFontHeight(dpi);
+  const HFONT windowFont = CreateFace(face, windowFontHeight, false);
+  const int measured = LineHeightOfZero(screen, windowFont);
+  DeleteObject(windowFont);
+  ReleaseDC(nullptr, screen);
+  const FormScaling scaling(dpi, measured);
+  for (ControlKind kind : {ControlKind::Picture, ControlKind::Label, ControlKind::Button, ControlKind::Field}) {
+    const FontSpec spec = FontOf(kind);
+    fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(spec.height), spec.bold);
+  }
+
+  RECT frame{0, 0, scaling.ClientWidth(), scaling.ClientHeight()};
+  AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+  const std::wstring caption = Widen(calc::kFormCaption);
+  hwnd_ = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, kDesignedLeft, kDesignedTop,
+                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+  if (hwnd_ == nullptr) return false;
+  for (const ControlLayout& c : kFormLayout) {
+    const std::size_t i = static_cast<std::size_t>(&c - kFormLayout.data());
+    const ControlRect r = scaling.Place(c);
+    SetWindowPos(controls_[i], nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  FormCreate();
+  RememberPosition();
+  ShowWindow(hwnd_, showCommand);
+  UpdateWindow(hwnd_);
+  return true;
+}
+
+void TForm1::BuildControls(HINSTANCE instance) {
+  for (const ControlLayout& c : kFormLayout) {
+    const std::size_t i = static_cast<std::size_t>(&c - kFormLayout.data());
+    const std::wstring caption = Widen(c.caption);
+    const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i));
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    HWND control = nullptr;
+    switch (c.kind) {
+      case ControlKind::Picture:
+        control = CreateWindowExW(0, L"STATIC", L"", child | SS_OWNERDRAW, c.left, c.top, c.width, c.height, hwnd_,
+                                  id, instance, nullptr);
+        break;
+      case ControlKind::Label:
+        control = CreateWindowExW(0, L"STATIC", caption.c_str(), child | SS_LEFT | SS_NOPREFIX, c.left, c.top,
+                                  c.width, c.height, hwnd_, id, instance, nullptr);
+        break;
+      case ControlKind::Button:
+        control = CreateWindowExW(0, L"BUTTON", caption.c_str(), child | WS_TABSTOP | BS_PUSHBUTTON, c.left, c.top,
+                                  c.width, c.height, hwnd_, id, instance, nullptr);
+        break;
+      case ControlKind::Field:
+        control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", child | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
+                                  c.left, c.top, c.width, c.height, hwnd_, id, instance, nullptr);
+        fields_[static_cast<std::size_t>(c.arg)] = control;
+        // The field's click and key press are the model's: a subclass sees
+        // them before the control does.
+        SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        editProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::FieldProc)));
+        break;
+    }
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(c.kind)]), FALSE);
+    controls_[i] = control;
+    if (c.tab_order != kNoTabStop) tabOrder_[static_cast<std::size_t>(c.tab_order)] = control;
+  }
+}
+
+LRESULT CALLBACK TForm1::FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return form->OnMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm1::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(field, GWLP_USERDATA));
+  return form->OnFieldMessage(form->FieldNumber(field), field, message, wParam, lParam);
+}
+
+LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      BuildControls(reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance);
+      return 0;
+    case WM_COMMAND: {
+      const int index = LOWORD(wParam) - kFirstControlId;
+      if (index < 0 || index >= static_cast<int>(kFormLayout.size())) break;
+      const ControlLayout& control = kFormLayout[static_cast<std::size_t>(index)];
+      if (HIWORD(wParam) == BN_CLICKED && control.kind == ControlKind::Button) OnClick(control);
+      // The user's own edits of a field (typing, pasting, deleting).
+      if (HIWORD(wParam) == EN_CHANGE && !showing_ && control.kind == ControlKind::Field) {
+        const HWND field = reinterpret_cast<HWND>(lParam);
+        Guarded([&] { model_.SetText(control.arg, Narrow(TextOf(field))); });
+      }
+      return 0;
+    }
+    case WM_CTLCOLOREDIT: {
+      const int k = FieldNumber(reinterpret_cast<HWND>(lParam));
+      if (k == 0) break;
+      const bool white = model_.Colour(k) == calc::FieldColour::clWhite;
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(dc, white ? kWhite : kSilver);
+      return reinterpret_cast<LRESULT>(white ? white_ : silver_);
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, RGB(0, 0, 0));
+      SetBkColor(dc, kSilver);
+      return reinterpret_cast<LRESULT>(silver_);
+    }
+    case WM_DRAWITEM: {
+      // pic: the emblem at its natural size in the top-left corner.
+      const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      FillRect(item->hDC, &item->rcItem, silver_);
+      if (icon_ != nullptr) DrawIconEx(item->hDC, 0, 0, icon_, 32, 32, 0, nullptr, DI_NORMAL);
+      return TRUE;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(hwnd_, focus)) savedFocus_ = focus;
+      } else if (!activated_) {
+        // The first activation: the caret into Edit1, then OnActivate.
+        activated_ = true;
+        SetFocus(fields_[1]);
+        FormActivate();
+      } else {
+        SetFocus(savedFocus_ != nullptr ? savedFocus_ : fields_[1]);
+      }
+      return 0;
+    case WM_WINDOWPOSCHANGED:
+      RememberPosition();
+      break;
+    case WM_CLOSE:  // the close box, Alt+F4, the system menu and the taskbar's close item
+      RequestClose();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // Logging off ends the program at once, without FormClose.
+      if (wParam) ExitProcess(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT TForm1::OnFieldMessage(int k, HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      pressed_[static_cast<std::size_t>(k)] = true;
+      break;
+    case WM_LBUTTONUP: {
+      const LRESULT result = CallWindowProcW(editProc_, field, message, wParam, lParam);
+      RECT client;
+      GetClientRect(field, &client);
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (std::exchange(pressed_[static_cast<std::size_t>(k)], false) && PtInRect(&client, at)) {
+        Guarded([&] { model_.FieldClick(k); });
+        ShowModel();
+      }
+      return result;
+    }
+    case WM_CHAR:
+      // OnKeyPress: Enter moves along the ring; the field then takes the
+      // character as it takes any.
+      if (wParam == 13) Guarded([&] { FocusField(calc::Calculator::NextInRing(k)); });
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcW(editProc_, field, message, wParam, lParam);
+}
+
+void TForm1::OnClick(const ControlLayout& control) {
+  switch (control.action) {
+    case Action::kCompute:
+      Guarded([&] { model_.Compute(control.arg); });
+      break;
+    case Action::kKeypad:
+      Guarded([&] { model_.KeypadKey(static_cast<char>(control.arg)); });
+      break;
+    case Action::kAllClear:
+      Guarded([&] { model_.AllClear(); });
+      ShowModel();
+      FocusField(1);
+      return;
+    case Action::kExit:
+      RequestClose();
+      return;
+    case Action::kVersion:
+      Guarded([&] { host_.ShowNotice(std::string(calc::kVersionText)); });
+      return;
+    case Action::kFieldClick:
+    case Action::kNone:
+      return;
+  }
+  ShowModel();
+}
+
+void TForm1::FormCreate() {
+  Guarded([&] {
+    calc::SavedPosition saved;
+    try {
+      saved = host_.LoadPosition();
+    } catch (...) {
+      model_.FormCreate();  // a position that cannot be read must not disable the keypad
+      throw;
+    }
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    SetWindowPos(hwnd_, nullptr, saved.left.value_or(r.left), saved.top.value_or(r.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    model_.FormCreate();
+  });
+}
+
+void TForm1::FormActivate() {
+  Guarded([&] { model_.FormActivate(); });
+  ShowModel();
+}
+
+void TForm1::RequestClose() {
+  if (closing_) return;  // the program is ending already
+  closing_ = true;
+  Guarded([&] { host_.SavePosition(corner_.x, corner_.y); });
+  PostQuitMessage(0);
+}
+
+void TForm1::ShowModel() {
+  showing_ = true;
+  for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
+    const HWND field = fields_[static_cast<std::size_t>(k)];
+    const std::wstring text = Widen(model_.Text(k));
+    if (TextOf(field) != text) {
+      SetWindowTextW(field, text.c_str());
+      // The caret after the last character, as typing leaves it.
+      SendMessageW(field, EM_SETSEL, text.size(), text.size());
+    }
+    InvalidateRect(field, nullptr, TRUE);
+  }
+  showing_ = false;
+}
+
+int TForm1::FieldNumber(HWND control) const {
+  for (int k = 1; k <= calc::Calculator::kFieldCount; ++k)
+    if (fields_[static_cast<std::size_t>(k)] == control) return k;
+  return 0;
+}
+
+// Focus that reaches a field other than by a click selects its whole text.
+void TForm1::FocusField(int k) {
+  const HWND field = fields_[static_cast<std::size_t>(k)];
+  SetFocus(field);
+  SendMessageW(field, EM_SETSEL, 0, -1);
+}
+
+void TForm1::MoveFocus(HWND from, int step) {
+  const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+  const int n = static_cast<int>(tabOrder_.size());
+  const int i = at == tabOrder_.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - tabOrder_.begin());
+  const HWND next = tabOrder_[static_cast<std::size_t>(((i + step) % n + n) % n)];
+  const int k = FieldNumber(next);
+  if (k != 0) FocusField(k);
+  else SetFocus(next);
+}
+
+bool TForm1::PreTranslate(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || hwnd_ == nullptr || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)))
+    return false;
+  const bool ctrlOrAlt = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+  if (msg.wParam == VK_TAB && !ctrlOrAlt) {
+    MoveFocus(GetFocus(), GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+    return true;
+  }
+  if (!IsButton(msg.hwnd)) return false;
+  switch (msg.wParam) {
+    case VK_LEFT:
+    case VK_UP:
+      MoveFocus(msg.hwnd, -1);
+      return true;
+    case VK_RIGHT:
+    case VK_DOWN:
+      MoveFocus(msg.hwnd, 1);
+      return true;
+    case VK_RETURN:  // Enter presses the button that has the focus
+      SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The outer top-left corner as the window system last reported it; a
+// minimised window keeps the position it had before.
+void TForm1::RememberPosition() {
+  if (hwnd_ == nullptr || IsIconic(hwnd_)) return;
+  RECT r;
+  if (GetWindowRect(hwnd_, &r)) corner_ = {r.left, r.top};
+}
+
+}  // namespace win32

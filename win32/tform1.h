@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// The calculator window as Win32 controls over the calculator model: built
+// from the layout table, with the events of each control bound to the
+// model's actions, and the model's state (texts, colours) shown after each.
+// The window keeps no calculator state of its own.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "calc/calculator.h"
+#include "calc/form_host.h"
+#include "win32/form_layout.h"
+
+namespace win32 {
+
+class TForm1 {
+ public:
+  TForm1(calc::Calculator& model, calc::FormHost& host);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+  ~TForm1();
+
+  // Builds the window hidden, runs FormCreate (the saved position, the
+  // keypad's target) and shows it as `showCommand` asks. False when the
+  // system could not create it.
+  bool Create(HINSTANCE instance, int showCommand);
+  HWND hwnd() const { return hwnd_; }
+
+  // The window's own keys, looked at before a message is dispatched: Tab
+  // and Shift+Tab along the tab order, the arrow keys and Enter on buttons.
+  // True when the message was taken.
+  bool PreTranslate(const MSG& msg);
+
+ private:
+  static LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnFieldMessage(int k, HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Runs a handler; a failure that leaves it goes to the fault box with the
+  // floating-point unit back in its start state.
+  template <class Handler>
+  void Guarded(Handler&& handler) noexcept;
+
+  void BuildControls(HINSTANCE instance);
+  void OnClick(const ControlLayout& control);
+  void FormCreate();
+  void FormActivate();
+  void RequestClose();
+  // The fields' texts and colours as the model has them.
+  void ShowModel();
+  int FieldNumber(HWND control) const;
+  void FocusField(int k);
+  void MoveFocus(HWND from, int step);
+  void RememberPosition();
+
+  calc::Calculator& model_;
+  calc::FormHost& host_;
+  HWND hwnd_ = nullptr;
+  std::array<HWND, 24> controls_{};  // in the layout's order
+  std::array<HWND, 5> fields_{};     // Edit1-Edit4 at 1-4
+  std::array<HWND, 22> tabOrder_{};
+  std::array<HFONT, 4> fonts_{};     // by ControlKind
+  HBRUSH silver_ = nullptr;
+  HBRUSH white_ = nullptr;
+  HICON icon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  WNDPROC editProc_ = nullptr;
+  HWND savedFocus_ = nullptr;
+  POINT corner_{kDesignedLeft, kDesignedTop};  // the outer top-left corner, as last reported
+  bool activated_ = false;
+  bool closing_ = false;
+  bool showing_ = false;   // the window is writing the model's texts into the fields
+  std::array<bool, 5> pressed_{};
+};
+
+}  // namespace win32
