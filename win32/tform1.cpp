@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "arith/fp_env.h"
 #include "calc/version_text.h"
 #include "win32/form_fonts.h"
 #include "win32/form_scaling.h"
@@ -53,7 +52,8 @@ void TForm1::Guarded(Handler&& handler) noexcept {
   try {
     handler();
   } catch (...) {
-    arith::ResetFloatingPoint();
+    // An arithmetic fault has reset the floating-point unit where it was
+    // raised; the guard only reports.
     host_.ReportFault(std::current_exception());
   }
 }

@@ -39,8 +39,7 @@ class TForm1 {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnFieldMessage(int k, HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
-  // Runs a handler; a failure that leaves it goes to the fault box with the
-  // floating-point unit back in its start state.
+  // Runs a handler; a failure that leaves it goes to the fault box.
   template <class Handler>
   void Guarded(Handler&& handler) noexcept;
 
