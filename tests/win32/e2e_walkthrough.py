@@ -271,6 +271,16 @@ def walkthrough(build, folder):
     check("the program still ends after the failed save", exit_code(process) == 0)
     check("the read-only file is unchanged", read(ini) == before)
 
+    # Logging off ends the program at once, without FormClose: no file.
+    os.chmod(ini, 0o644)
+    os.remove(ini)
+    process, window = start(folder)
+    check("start before the session end", window is not None)
+    subprocess.run([WINE_RUN, "wineboot", "--end-session"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=30)
+    check("session end ends the program with exit code 0", exit_code(process) == 0)
+    check("session end saves no position", not os.path.exists(ini))
+
 
 def main():
     build = os.path.abspath(sys.argv[1])
