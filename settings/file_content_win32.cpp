@@ -2,6 +2,8 @@
 // Reading the settings file with Win32 file calls.
 #include "settings/file_content.h"
 
+#include "settings/line_assembler.h"
+
 #include <windows.h>
 
 #include <new>
@@ -77,21 +79,16 @@ FileReadStatus ReadFileLines(const std::string& path,
     const win32::FileHandle file(OpenRegularFile(path, status));
     if (!file.valid()) return status;
     std::vector<char> piece(64 * 1024);
-    std::string carried;  // the start of a line that the last piece cut
+    LineAssembler lines;
     for (;;) {
       const long long n = ReadPiece(file.get(), piece.data(), piece.size());
       if (n < 0) return FileReadStatus::kFailed;
       if (n == 0) break;
-      std::string_view rest(piece.data(), static_cast<std::size_t>(n));
-      for (std::size_t lf; (lf = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(lf + 1)) {
-        std::string_view line = rest.substr(0, lf);
-        if (!carried.empty()) line = carried.append(line);
-        if (take(line)) return FileReadStatus::kRead;
-        carried.clear();
+      if (lines.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)), take)) {
+        return FileReadStatus::kRead;
       }
-      carried.append(rest);
     }
-    if (!carried.empty()) take(carried);
+    lines.Finish(take);
     return FileReadStatus::kRead;
   } catch (const std::exception&) {
     return FileReadStatus::kFailed;

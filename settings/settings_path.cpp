@@ -26,14 +26,6 @@ std::string ExecutablePlace(std::string reported) {
   return reported;
 }
 
-std::string SettingsPath(std::string_view executablePath) {
-  const std::size_t slash = executablePath.rfind('/');
-  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-  const std::size_t dot = executablePath.rfind('.');
-  const bool hasExtension = dot != std::string_view::npos && dot >= nameStart;
-  std::string path(executablePath.substr(0, hasExtension ? dot : executablePath.size()));
-  path += ".ini";
-  return path;
-}
+std::string_view FolderSeparators() { return "/"; }
 
 }  // namespace settings

@@ -19,9 +19,14 @@ std::string ExecutablePath();
 // exists.
 std::string ExecutablePlace(std::string reported);
 
+// The characters that separate folders in this system's paths: "/", and on
+// Windows also "\" and the drive colon.
+std::string_view FolderSeparators();
+
 // `executablePath` with the last extension of its file name replaced by
-// ".ini", or ".ini" appended when the file name has none. Only "/" separates
-// folders, so a "." in a folder name is never taken for the extension.
+// ".ini", or ".ini" appended when the file name has none. The file name
+// follows the last folder separator, so a "." in a folder name is never
+// taken for the extension.
 std::string SettingsPath(std::string_view executablePath);
 
 }  // namespace settings

@@ -26,14 +26,6 @@ std::string ExecutablePath() {
 // Windows keeps a running executable's file in place: the path is final.
 std::string ExecutablePlace(std::string reported) { return reported; }
 
-std::string SettingsPath(std::string_view executablePath) {
-  const std::size_t separator = executablePath.find_last_of("\\/:");
-  const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
-  const std::size_t dot = executablePath.rfind('.');
-  const bool hasExtension = dot != std::string_view::npos && dot >= nameStart;
-  std::string path(executablePath.substr(0, hasExtension ? dot : executablePath.size()));
-  path += ".ini";
-  return path;
-}
+std::string_view FolderSeparators() { return "\\/:"; }
 
 }  // namespace settings
