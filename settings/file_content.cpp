@@ -77,22 +77,10 @@ FileReadStatus ReadFileLines(const std::string& path,
   FileReadStatus status = FileReadStatus::kFailed;
   const Descriptor fd(OpenRegularFile(path, status));
   if (fd.get() < 0) return status;
-  try {
-    std::vector<char> piece(64 * 1024);
-    LineAssembler lines;
-    for (;;) {
-      const ssize_t n = ReadPiece(fd.get(), piece.data(), piece.size());
-      if (n < 0) return FileReadStatus::kFailed;
-      if (n == 0) break;
-      if (lines.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)), take)) {
-        return FileReadStatus::kRead;
-      }
-    }
-    lines.Finish(take);
-    return FileReadStatus::kRead;
-  } catch (const std::exception&) {
-    return FileReadStatus::kFailed;
-  }
+  const auto read = [&fd](char* buffer, std::size_t size) -> long long {
+    return ReadPiece(fd.get(), buffer, size);
+  };
+  return ReadLinesInPieces(read, take) ? FileReadStatus::kRead : FileReadStatus::kFailed;
 }
 
 }  // namespace settings

@@ -78,18 +78,8 @@ FileReadStatus ReadFileLines(const std::string& path,
   try {
     const win32::FileHandle file(OpenRegularFile(path, status));
     if (!file.valid()) return status;
-    std::vector<char> piece(64 * 1024);
-    LineAssembler lines;
-    for (;;) {
-      const long long n = ReadPiece(file.get(), piece.data(), piece.size());
-      if (n < 0) return FileReadStatus::kFailed;
-      if (n == 0) break;
-      if (lines.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)), take)) {
-        return FileReadStatus::kRead;
-      }
-    }
-    lines.Finish(take);
-    return FileReadStatus::kRead;
+    const auto read = [&file](char* buffer, std::size_t size) { return ReadPiece(file.get(), buffer, size); };
+    return ReadLinesInPieces(read, take) ? FileReadStatus::kRead : FileReadStatus::kFailed;
   } catch (const std::exception&) {
     return FileReadStatus::kFailed;
   }

@@ -23,4 +23,11 @@ class LineAssembler {
   std::string carried_;  // the start of a line that the last piece cut
 };
 
+// Reads a text in pieces of 64 KiB with `read` (it fills at most `size`
+// bytes and returns how many, 0 at the end, a negative count on failure) and
+// hands `take` each line until it returns true. False when a read failed or
+// memory ran out.
+bool ReadLinesInPieces(const std::function<long long(char* buffer, std::size_t size)>& read,
+                       const LineAssembler::LineTaker& take) noexcept;
+
 }  // namespace settings
