@@ -97,6 +97,16 @@ class Calculator:
         for c in digits:
             self.click(KEYPAD[c])
 
+    def enter_zero_thickness_inputs(self):
+        """Roll 318.23 typed, core 76 and thickness 0 on the keypad: the
+        length button then divides by zero."""
+        self.click("Edit1")
+        self.session.type("318.23")
+        self.click("Edit2")
+        self.tap("76")
+        self.click("Edit3")
+        self.tap("0")
+
     def enter_typical_inputs(self):
         """Core 76 and length 3000 on the keypad, thickness 25 typed."""
         self.click("Edit2")

@@ -19,12 +19,7 @@ class Calculation(CalculatorTest):
     def test_division_by_zero_then_normal_calculation(self):
         calc = self.launch()
         s = self.session
-        calc.click("Edit1")
-        s.type("318.23")
-        calc.click("Edit2")
-        calc.tap("76")
-        calc.click("Edit3")
-        calc.tap("0")
+        calc.enter_zero_thickness_inputs()
         calc.click("Button4")
         box = calc.wait_box()
         self.assertFaultBox(box)

@@ -143,12 +143,7 @@ class OpenboxFrames(CalculatorTest):
         s.key("Escape")
         s.wait_window_gone(version)
 
-        calc.click("Edit1")
-        s.type("318.23")
-        calc.click("Edit2")
-        calc.tap("76")
-        calc.click("Edit3")
-        calc.tap("0")
+        calc.enter_zero_thickness_inputs()
         calc.click("Button4")  # divides by zero
         fault = calc.wait_box()
         self.assertFaultBox(fault)

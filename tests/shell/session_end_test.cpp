@@ -4,6 +4,7 @@
 // the close operation, also while a box runs its own loop.
 #include "shell/session_end.h"
 
+#include "tests/window/event_loop.h"
 #include "tests/window/fake_host.h"
 #include "window/tform1.h"
 
@@ -17,22 +18,11 @@
 
 namespace {
 
-constexpr int kStillRunning = 99;
+using test_loop::RunLoopWith;
 
 void SendSessionQuit() {
   QEvent quit(QEvent::Quit);
   QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-}
-
-// Runs the application's loop with `action` as its first work; the loop's
-// exit code, or kStillRunning when nothing ended it.
-int RunLoopWith(const std::function<void()>& action) {
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-  watchdog.start(10000);
-  QTimer::singleShot(0, action);
-  return QApplication::exec();
 }
 
 class SessionEndTest : public testing::Test {

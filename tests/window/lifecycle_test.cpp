@@ -2,12 +2,16 @@
 // Creation, first activation, the version box and the close operation.
 #include "tests/window/window_fixture.h"
 
+#include "tests/window/event_loop.h"
+
 #include <QDialog>
 #include <QTimer>
 
 #include <functional>
 
 namespace {
+
+using test_loop::RunLoopWith;
 
 // Counts the activations a window receives.
 class ActivationCounter : public QObject {
@@ -18,18 +22,6 @@ class ActivationCounter : public QObject {
   }
   int count = 0;
 };
-
-// Runs the application's loop with `action` as its first work; returns the
-// loop's exit code, or kStillRunning when nothing ended it.
-constexpr int kStillRunning = 99;
-int RunLoopWith(const std::function<void()>& action) {
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-  watchdog.start(10000);
-  QTimer::singleShot(0, action);
-  return QApplication::exec();
-}
 
 TEST(FormCreateTest, RestoresThePositionThenSetsTheKeypadTarget) {
   FakeHost host;
