@@ -111,6 +111,7 @@ LRESULT ApplicationWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void ApplicationWindow::HideMain() {
   if (main_ == nullptr || mainHidden_ || !IsWindowVisible(main_)) return;
   mainHidden_ = true;
+  ShowOwnedPopups(main_, FALSE);  // a box that is up goes with the window
   ShowWindow(main_, SW_HIDE);
 }
 
@@ -118,6 +119,7 @@ void ApplicationWindow::ShowMain() {
   if (main_ == nullptr || !mainHidden_) return;
   mainHidden_ = false;
   ShowWindow(main_, SW_SHOW);  // a maximised window comes back maximised
+  ShowOwnedPopups(main_, TRUE);
 }
 
 void ApplicationWindow::ActivateMain() {

@@ -62,6 +62,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const int start = StartShowCommand();
     win32::ApplicationWindow application;
     if (!application.Create(instance, start)) throw arith::Exception("ウィンドウを作成できません");
+    host.SetOwner(application.hwnd());  // a fault box of FormCreate gets no entry of its own
     win32::TForm1 form(model, host);
     if (!form.Create(instance, win32::ApplicationWindow::MainShowCommand(start), application.hwnd()))
       throw arith::Exception("ウィンドウを作成できません");

@@ -259,8 +259,17 @@ def session(build, folder):
     if box:
         check("the version box has no entry of its own", not box[0].on_taskbar and len(entries()) == 1,
               [c.net_name for c in entries()])
+        # Minimised from the entry while the box is up: the box goes with the
+        # window and comes back with it.
+        xdo("windowminimize", program.entry)
+        check("minimised with the box up: the box hidden too",
+              wait_for(lambda: program.minimised() and not mapped(box[0].window), 5))
+        check("restored with the box up: the window and the box back",
+              program.restore_from_taskbar() and wait_for(lambda: mapped(box[0].window), 3))
+        run("wmctrl", "-i", "-a", box[0].window)
+        time.sleep(0.3)
         xdo("key", "Escape")
-        wait_for(lambda: not boxes(program), 3)
+        check("the version box closes with Esc", wait_for(lambda: not boxes(program), 3))
 
     minimise_and_restore(program)
 
