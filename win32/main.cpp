@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tavoline32.exe: the calculator window on Windows. Start: the
 // floating-point unit, the decimal mark of the regional settings, the
-// application window with the taskbar entry, the window built and shown; then the message loop until the window's close posts the
-// quit request.
+// application window with the taskbar entry, the window built and shown;
+// then the message loop until the window's close posts the quit request.
 #include <windows.h>
 
 #include <exception>

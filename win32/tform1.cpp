@@ -227,7 +227,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       break;
-    case WM_CLOSE:  // the close box, Alt+F4, the system menu and the taskbar's close item
+    case WM_CLOSE:  // the close box, Alt+F4, the system menu; the taskbar's close item through the owner
       RequestClose();
       return 0;
     case WM_QUERYENDSESSION:
