@@ -24,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 WINE_RUN = os.path.join(ROOT, "scripts", "wine-run")
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from e2e_walkthrough import Form  # noqa: E402  the controls placed by the layout table
 CAPTION = "Tavoline32 3.10"
 TITLE = "tavoline32"
