@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tavoline32.exe: the calculator window on Windows. Start: the
-// floating-point unit, the decimal mark of the regional settings, the window
-// built and shown; then the message loop until the window's close posts the
-// quit request.
+// floating-point unit, the decimal mark of the regional settings, the
+// application window with the taskbar entry, the window built and shown;
+// then the message loop until the window's close posts the quit request.
 #include <windows.h>
 
 #include <exception>
@@ -12,6 +12,7 @@
 #include "arith/failures.h"
 #include "arith/fp_env.h"
 #include "calc/calculator.h"
+#include "win32/application_window.h"
 #include "win32/tform1.h"
 #include "win32/wide_text.h"
 #include "win32/win32_host.h"
@@ -56,8 +57,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     arith::SetupFloatingPoint();
     calc::Calculator model(arith::ReadDecimalMarkFromLocale());
     win32::Win32Host host;
+    // The application window carries the taskbar entry and outlives the
+    // window it owns.
+    const int start = StartShowCommand();
+    win32::ApplicationWindow application;
+    if (!application.Create(instance, start)) throw arith::Exception("ウィンドウを作成できません");
+    host.SetOwner(application.hwnd());  // a fault box of FormCreate gets no entry of its own
     win32::TForm1 form(model, host);
-    if (!form.Create(instance, StartShowCommand())) throw arith::Exception("ウィンドウを作成できません");
+    if (!form.Create(instance, win32::ApplicationWindow::MainShowCommand(start), application.hwnd()))
+      throw arith::Exception("ウィンドウを作成できません");
+    application.SetMainWindow(form.hwnd());
     host.SetOwner(form.hwnd());
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

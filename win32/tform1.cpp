@@ -58,7 +58,7 @@ void TForm1::Guarded(Handler&& handler) noexcept {
   }
 }
 
-bool TForm1::Create(HINSTANCE instance, int showCommand) {
+bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
   silver_ = CreateSolidBrush(kSilver);
   white_ = CreateSolidBrush(kWhite);
   icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, 0));
@@ -94,7 +94,7 @@ bool TForm1::Create(HINSTANCE instance, int showCommand) {
   AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
   const std::wstring caption = Widen(calc::kFormCaption);
   hwnd_ = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, kDesignedLeft, kDesignedTop,
-                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+                          frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, this);
   if (hwnd_ == nullptr) return false;
   for (const ControlLayout& c : kFormLayout) {
     const std::size_t i = static_cast<std::size_t>(&c - kFormLayout.data());
@@ -217,7 +217,17 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
       RememberPosition();
       break;
-    case WM_CLOSE:  // the close box, Alt+F4, the system menu and the taskbar's close item
+    case WM_SYSCOMMAND:
+      // Minimising minimises the owner, which carries the taskbar entry and
+      // hides this window with it.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        if (const HWND owner = GetWindow(hwnd_, GW_OWNER)) {
+          SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+          return 0;
+        }
+      }
+      break;
+    case WM_CLOSE:  // the close box, Alt+F4, the system menu; the taskbar's close item through the owner
       RequestClose();
       return 0;
     case WM_QUERYENDSESSION:

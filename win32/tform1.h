@@ -23,9 +23,10 @@ class TForm1 {
   ~TForm1();
 
   // Builds the window hidden, runs FormCreate (the saved position, the
-  // keypad's target) and shows it as `showCommand` asks. False when the
-  // system could not create it.
-  bool Create(HINSTANCE instance, int showCommand);
+  // keypad's target) and shows it as `showCommand` asks. `owner` (the
+  // application window) carries its taskbar entry and is minimised in its
+  // place. False when the system could not create it.
+  bool Create(HINSTANCE instance, int showCommand, HWND owner = nullptr);
   HWND hwnd() const { return hwnd_; }
 
   // The window's own keys, looked at before a message is dispatched: Tab

@@ -33,10 +33,18 @@ def xdo(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
 
 
+def shown(name):
+    """The visible windows of that name (xdotool ignores case), without the
+    application window: it carries the title "tavoline32" too, but has no
+    size (the X window of 1 x 1 that Wine gives it)."""
+    ids = xdo("search", "--onlyvisible", "--name", f"^{name}$").split()
+    return [w for w in ids if "Geometry: 1x1" not in xdo("getwindowgeometry", w)]
+
+
 def find(name, timeout=10.0):
     end = time.time() + timeout
     while time.time() < end:
-        ids = xdo("search", "--onlyvisible", "--name", f"^{name}$").split()
+        ids = shown(name)
         if ids:
             return ids[0]
         time.sleep(0.1)
@@ -46,7 +54,7 @@ def find(name, timeout=10.0):
 def gone(name, timeout=5.0):
     end = time.time() + timeout
     while time.time() < end:
-        if not xdo("search", "--onlyvisible", "--name", f"^{name}$"):
+        if not shown(name):
             return True
         time.sleep(0.1)
     return False

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Test helper: prints the texts of the child controls of the visible
-// top-level window whose caption is the first argument, one a line, UTF-8.
+// top-level window with controls whose caption is the first argument (the
+// comparison ignores case), one a line, UTF-8. The application window,
+// which has the title as caption too, has no controls.
 // The walkthrough reads the message boxes of tavoline32.exe with it.
 #include <fcntl.h>
 #include <io.h>
@@ -35,7 +37,7 @@ int wmain(int argc, wchar_t** argv) {
   _setmode(1, _O_BINARY);
   HWND window = nullptr;
   while ((window = FindWindowExW(nullptr, window, nullptr, argv[1])) != nullptr) {
-    if (IsWindowVisible(window)) {
+    if (IsWindowVisible(window) && GetWindow(window, GW_CHILD) != nullptr) {
       EnumChildWindows(window, PrintChild, 0);
       return 0;
     }
