@@ -11,6 +11,7 @@
 #include <shlobj.h>
 #include <knownfolders.h>
 
+#include <string>
 #include <vector>
 
 #include "win32/wide_text.h"
@@ -68,12 +69,23 @@ bool IsInsideFolder(const std::wstring& path, std::wstring top) {
 
 // Access lists decide what a user may write, and the read-only attribute
 // of a folder means nothing to the system: only a new file shows it. The
-// probe file is removed at once.
+// probe file goes when its handle is closed. (GetTempFileNameW would do,
+// but Wine's reports success where the file could not be made.)
 bool CanCreateFileIn(const std::wstring& folder) {
-  std::vector<wchar_t> probe(MAX_PATH + 1);
-  if (GetTempFileNameW(folder.c_str(), L"tav", 0, probe.data()) == 0) return false;
-  DeleteFileW(probe.data());
-  return true;
+  const std::wstring stem = folder + (folder.ends_with(L'\\') ? L"" : L"\\") + L".tavoline32-probe-" +
+                            std::to_wstring(GetCurrentProcessId()) + L"-";
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::wstring probe = stem + std::to_wstring(GetTickCount() + attempt);
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                    nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+      return true;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
+  return false;
 }
 
 }  // namespace
