@@ -75,7 +75,7 @@ bool CanCreateFileIn(const std::wstring& folder) {
   const std::wstring stem = folder + (folder.ends_with(L'\\') ? L"" : L"\\") + L".tavoline32-probe-" +
                             std::to_wstring(GetCurrentProcessId()) + L"-";
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const std::wstring probe = stem + std::to_wstring(GetTickCount() + attempt);
+    const std::wstring probe = stem + std::to_wstring(attempt);
     const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
                                     nullptr);
