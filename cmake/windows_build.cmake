@@ -3,7 +3,8 @@
 # the Win32 window program and the tests that run under Wine, plus the ZIP
 # download. The Linux-only parts (Qt window, desktop files, Debian package,
 # benchmarks, fuzzing) stay out.
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+include(cmake/windows_version_floor.cmake)
 
 # Everything of the download lies in one folder.
 set(CMAKE_INSTALL_BINDIR .)

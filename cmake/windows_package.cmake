@@ -2,7 +2,8 @@
 # The Windows download: tavoline32-<version>-win64.zip (or -win32) with the
 # two programs, a short Japanese and English read-me and the licence, all in
 # one folder (the settings file is made beside the programs), made by
-#   cpack -G ZIP   in the build folder.
+#   cpack -G ZIP   in the build folder;
+# and the installer (cmake/windows_msi.cmake).
 set(_readme ${PROJECT_BINARY_DIR}/README.txt)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt ${_readme}.lf @ONLY)
 # Windows' own text files end their lines in CR LF.
@@ -26,3 +27,5 @@ endif()
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+include(cmake/windows_msi.cmake)

@@ -1,44 +1,55 @@
 // SPDX-License-Identifier: MIT
 // Where the settings file lies: beside the executable for a copy of the
-// user's own, in the user's configuration folder for a system-wide install.
+// user's own, in the user's own settings folder for an installed program.
+// One rule for every system, over facts that each system gathers its way.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settings {
 
 // What decides the place, as the system reports it for one executable.
 struct SettingsPlaceFacts {
   std::string executablePath;
-  // The user's configuration folder (ConfigHomeFrom), or empty when no
-  // home folder is known.
+  // The user's own settings folder: the configuration folder
+  // (ConfigHomeFrom) on Linux, the roaming application data folder
+  // (%APPDATA%) on Windows; empty when none is known.
   std::string configHome;
-  bool folderOfOtherUser = false;  // the executable's folder belongs to another user
+  bool folderOfOtherUser = false;  // the executable's folder is not the user's own
   bool folderWritable = false;     // this user may create files in that folder
+  // The folders of programs installed for the whole system: /usr and /opt
+  // on Linux, the Program Files folders on Windows.
+  std::vector<std::string> systemFolders;
 };
 
 // $XDG_CONFIG_HOME when it is an absolute path, else `home` + "/.config";
-// empty when `home` is no absolute path either. Either may be null.
+// empty when `home` is no absolute path either. Either may be null. (Linux)
 std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home);
 
-// A system-wide install: the executable's folder lies under /usr or /opt,
-// or belongs to another user and this user cannot write it.
+// An installed program: the executable lies under one of the system
+// folders, or in a folder of another user that this user cannot write.
 bool IsSystemInstall(const SettingsPlaceFacts& facts);
 
-// The settings file for `facts`: <configHome>/tavoline32/tavoline32.ini for
-// a system-wide install (when a configuration folder is known), otherwise
-// SettingsPath(executablePath) beside the executable.
+// The settings file for `facts`: <configHome>/tavoline32/tavoline32.ini
+// (with the system's folder separator) for an installed program when a
+// settings folder is known, otherwise SettingsPath(executablePath) beside
+// the executable.
 std::string ChooseSettingsPath(const SettingsPlaceFacts& facts);
 
-// The facts for `executablePath`, read from the environment, the user
-// database and the executable's folder.
+// The facts for `executablePath`, read from the system: the environment,
+// the user's folders and the executable's folder.
 SettingsPlaceFacts SettingsPlaceFactsFor(std::string_view executablePath);
+
+// Creates each missing folder on the way to `folder`, private to the user
+// where the system lets a new folder be made so. Failures are left to the
+// write that follows to report.
+void MakeSettingsFolders(const std::string& folder);
 
 // The settings file of the program at `executablePath`, for reading.
 std::string SettingsFilePath(std::string_view executablePath);
-// The same path for a save: a missing per-user folder is created first
-// (mode 0700). A folder that cannot be made is left to the write to report.
+// The same path for a save: a missing per-user folder is created first.
 std::string SettingsFilePathForSave(std::string_view executablePath);
 
 }  // namespace settings

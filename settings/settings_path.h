@@ -23,6 +23,10 @@ std::string ExecutablePlace(std::string reported);
 // Windows also "\" and the drive colon.
 std::string_view FolderSeparators();
 
+// Whether this system takes folder and file names that differ only in
+// letter case for the same (Windows does).
+bool FolderNamesIgnoreCase();
+
 // `executablePath` with the last extension of its file name replaced by
 // ".ini", or ".ini" appended when the file name has none. The file name
 // follows the last folder separator, so a "." in a folder name is never

@@ -28,4 +28,6 @@ std::string ExecutablePlace(std::string reported) { return reported; }
 
 std::string_view FolderSeparators() { return "\\/:"; }
 
+bool FolderNamesIgnoreCase() { return true; }
+
 }  // namespace settings

@@ -31,7 +31,7 @@ class SettingsPlaceTest : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(SettingsPlaceTest, ChoosesPerUserFileOnlyForSystemInstall) {
   const PlaceCase& c = GetParam();
-  const SettingsPlaceFacts facts{c.executable, c.configHome, c.otherUser, c.writable};
+  const SettingsPlaceFacts facts{c.executable, c.configHome, c.otherUser, c.writable, {"/usr", "/opt/"}};
   EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings);
 }
 
@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"Opt", "/opt/tavoline32/bin/tavoline32", kConfig, false, true, kPerUser},
         PlaceCase{"UsrItself", "/usr/tavoline32", kConfig, false, true, kPerUser},
         PlaceCase{"OnlyLooksLikeUsr", "/usrdata/tavoline32", kConfig, false, true, "/usrdata/tavoline32.ini"},
+        // names differ in letter case on Linux
+        PlaceCase{"UpperCaseUsr", "/USR/bin/tavoline32", kConfig, false, true, "/USR/bin/tavoline32.ini"},
+        PlaceCase{"ConfigHomeEndsInSlash", "/opt/t/tavoline32", "/home/u/.config/", false, true, kPerUser},
         PlaceCase{"OtherUsersFolder", "/srv/apps/tavoline32", kConfig, true, false, kPerUser},
         PlaceCase{"OtherUsersFolderOpenToAll", "/srv/shared/tavoline32", kConfig, true, true,
                   "/srv/shared/tavoline32.ini"},

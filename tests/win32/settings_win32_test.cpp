@@ -12,7 +12,6 @@
 
 #include "arith/failures.h"
 #include "settings/ini_file.h"
-#include "settings/settings_location.h"
 #include "settings/settings_path.h"
 #include "win32/wide_text.h"
 
@@ -29,7 +28,6 @@ class SettingsPathWin32Test : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsPathWin32Test, ReplacesLastExtensionOfFileName) {
   EXPECT_EQ(settings::SettingsPath(GetParam().executable), GetParam().settings);
-  EXPECT_EQ(settings::SettingsFilePath(GetParam().executable), GetParam().settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(

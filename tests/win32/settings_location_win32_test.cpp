@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// Where the settings file lies on Windows: the rule by a table of Windows
+// paths, and the facts as the system (here Wine) reports them for a program
+// under Program Files, one of the user's own and one elsewhere.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "settings/settings_location.h"
+#include "settings/settings_path.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::SettingsPlaceFacts;
+
+struct PlaceCase {
+  const char* name;
+  const char* executable;
+  const char* appData;
+  bool otherUser;
+  bool writable;
+  const char* settings;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsPlaceWin32Test : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SettingsPlaceWin32Test, ChoosesPerUserFileForAnInstalledProgram) {
+  const PlaceCase& c = GetParam();
+  const SettingsPlaceFacts facts{c.executable, c.appData, c.otherUser, c.writable,
+                                 {"C:\\Program Files", "C:\\Program Files (x86)\\", "C:\\"}};
+  EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings);
+}
+
+constexpr const char* kAppData = "C:\\Users\\u\\AppData\\Roaming";
+constexpr const char* kPerUser = "C:\\Users\\u\\AppData\\Roaming\\tavoline32\\tavoline32.ini";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, SettingsPlaceWin32Test,
+    testing::Values(
+        // an administrator may write Program Files, and still keeps out of it
+        PlaceCase{"ProgramFiles", "C:\\Program Files\\Tavoline32\\tavoline32.exe", kAppData, true, true, kPerUser},
+        PlaceCase{"ProgramFilesX86", "C:\\Program Files (x86)\\Tavoline32\\tavoline32.exe", kAppData, true, false,
+                  kPerUser},
+        PlaceCase{"ProgramFilesItself", "C:\\Program Files\\tavoline32.exe", kAppData, true, true, kPerUser},
+        PlaceCase{"OtherLetterCase", "c:\\PROGRAM FILES\\tavoline32\\tavoline32.exe", kAppData, true, true,
+                  kPerUser},
+        PlaceCase{"ForwardSlashes", "C:/Program Files/Tavoline32/tavoline32.exe", kAppData, true, true, kPerUser},
+        PlaceCase{"RenamedCopyInstalled", "C:\\Program Files\\T\\winder.old.exe", kAppData, true, false, kPerUser},
+        PlaceCase{"OnlyLooksLikeProgramFiles", "C:\\Program Files Extra\\tavoline32.exe", kAppData, true, true,
+                  "C:\\Program Files Extra\\tavoline32.ini"},
+        PlaceCase{"ProgramFilesOnOtherDrive", "D:\\Program Files\\T\\tavoline32.exe", kAppData, true, true,
+                  "D:\\Program Files\\T\\tavoline32.ini"},
+        PlaceCase{"DriveRootCountsForNone", "C:\\Tools\\tavoline32.exe", kAppData, true, true,
+                  "C:\\Tools\\tavoline32.ini"},
+        PlaceCase{"UsbStick", "E:\\tavoline32-3.10-win32\\tavoline32.exe", kAppData, true, true,
+                  "E:\\tavoline32-3.10-win32\\tavoline32.ini"},
+        PlaceCase{"Desktop", "C:\\Users\\u\\Desktop\\t\\tavoline32.exe", kAppData, false, true,
+                  "C:\\Users\\u\\Desktop\\t\\tavoline32.ini"},
+        PlaceCase{"LockedFolderElsewhere", "D:\\Apps\\tavoline32.exe", kAppData, true, false, kPerUser},
+        PlaceCase{"ReadOnlyShare", "\\\\server\\apps\\tavoline32.exe", kAppData, true, false, kPerUser},
+        // the user's own read-only folder keeps the file beside, and its fault
+        PlaceCase{"OwnLockedFolder", "C:\\Users\\u\\ro\\tavoline32.exe", kAppData, false, false,
+                  "C:\\Users\\u\\ro\\tavoline32.ini"},
+        PlaceCase{"AppDataEndsInSeparator", "C:\\Program Files\\T\\tavoline32.exe", "C:\\Users\\u\\AppData\\Roaming\\",
+                  true, true, kPerUser},
+        PlaceCase{"NoAppDataKnown", "C:\\Program Files\\T\\tavoline32.exe", "", true, false,
+                  "C:\\Program Files\\T\\tavoline32.ini"},
+        PlaceCase{"NoExecutablePath", "", kAppData, true, false, ".ini"}),
+    [](const testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
+
+std::string Environment(const char* name) {
+  std::vector<wchar_t> buffer(32768);
+  const DWORD n = GetEnvironmentVariableW(win32::Widen(name).c_str(), buffer.data(), 32768);
+  return n == 0 || n >= buffer.size() ? std::string() : win32::Narrow(std::wstring_view(buffer.data(), n));
+}
+
+std::string PerUserFile() { return Environment("APPDATA") + "\\tavoline32\\tavoline32.ini"; }
+
+// The test program itself lies in the build folder: outside the profile,
+// writable, so its file stays beside it.
+TEST(SettingsPlaceFactsWin32Test, BuildFolderKeepsTheFileBeside) {
+  const std::string exe = settings::ExecutablePath();
+  const SettingsPlaceFacts facts = settings::SettingsPlaceFactsFor(exe);
+  EXPECT_EQ(facts.configHome, Environment("APPDATA"));
+  EXPECT_TRUE(facts.folderWritable);
+  EXPECT_EQ(settings::SettingsFilePath(exe), settings::SettingsPath(exe));
+}
+
+TEST(SettingsPlaceFactsWin32Test, TemporaryFolderIsTheUsersOwn) {
+  const std::string exe = (fs::temp_directory_path() / "tavoline32.exe").string();
+  const SettingsPlaceFacts facts = settings::SettingsPlaceFactsFor(exe);
+  EXPECT_FALSE(facts.folderOfOtherUser);
+  EXPECT_TRUE(facts.folderWritable);
+}
+
+// A copy of the program under each Program Files folder the system names
+// (for a 32-bit program on a 64-bit system, both of them), also by its
+// 8.3 name and in other letter case.
+TEST(SettingsPlaceFactsWin32Test, ProgramUnderProgramFilesUsesAppData) {
+  int seen = 0;
+  for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+    const std::string programFiles = Environment(variable);
+    if (programFiles.empty()) continue;
+    ++seen;
+    const fs::path folder = fs::path(win32::Widen(programFiles)) /
+                            (L"Tavoline32 test " + std::to_wstring(GetCurrentProcessId()));
+    fs::create_directories(folder);
+    const fs::path exe = folder / L"tavoline32.exe";
+    std::ofstream(exe).put('x');
+    const std::string path = win32::Narrow(exe.wstring());
+    EXPECT_EQ(settings::SettingsFilePath(path), PerUserFile()) << variable;
+    std::string lower = path;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    EXPECT_EQ(settings::SettingsFilePath(lower), PerUserFile()) << lower;
+    wchar_t shortName[MAX_PATH];
+    if (const DWORD n = GetShortPathNameW(exe.c_str(), shortName, MAX_PATH); n > 0 && n < MAX_PATH) {
+      EXPECT_EQ(settings::SettingsFilePath(win32::Narrow(shortName)), PerUserFile()) << win32::Narrow(shortName);
+    }
+    fs::remove_all(folder);
+  }
+  EXPECT_GT(seen, 0);
+}
+
+// The first save makes %APPDATA%\tavoline32; reading makes nothing.
+TEST(SettingsPlaceFactsWin32Test, SaveMakesThePerUserFolder) {
+  const fs::path perUser = fs::path(win32::Widen(Environment("APPDATA"))) / L"tavoline32";
+  const bool existed = fs::exists(perUser);
+  const std::string exe = Environment("ProgramFiles") + "\\Tavoline32\\tavoline32.exe";
+  if (!existed) {
+    EXPECT_EQ(settings::SettingsFilePath(exe), PerUserFile());
+    EXPECT_FALSE(fs::exists(perUser));
+  }
+  EXPECT_EQ(settings::SettingsFilePathForSave(exe), PerUserFile());
+  EXPECT_TRUE(fs::is_directory(perUser));
+  if (!existed) fs::remove(perUser);
+}
+
+TEST(SettingsPlaceFactsWin32Test, MakesEveryMissingFolderOnTheWay) {
+  const fs::path top = fs::temp_directory_path() / ("tavoline32-folders-" + std::to_string(GetCurrentProcessId()));
+  settings::MakeSettingsFolders(win32::Narrow((top / "a" / "b").wstring()));
+  EXPECT_TRUE(fs::is_directory(top / "a" / "b"));
+  fs::remove_all(top);
+}
+
+}  // namespace
