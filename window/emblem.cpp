@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/emblem.h"
 
-#include "window/emblem.xpm"
+#include "calc/emblem.xpm"
 
 #include <QPixmap>
 
