@@ -11,6 +11,7 @@
 
 #include "calc/form_start.h"
 #include "calc/version_text.h"
+#include "win32/accessible_control.h"
 #include "win32/form_fonts.h"
 #include "win32/form_scaling.h"
 #include "win32/wide_text.h"
@@ -159,6 +160,7 @@ void TForm1::BuildControls(HINSTANCE instance) {
         break;
     }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(c.kind)]), FALSE);
+    GiveAccessibleName(control, c);
     controls_[i] = control;
     if (c.tab_order != form::kNoTabStop) tabOrder_[static_cast<std::size_t>(c.tab_order)] = control;
   }
