@@ -36,7 +36,7 @@ void ReportFault(std::exception_ptr failure) noexcept {
     box.setObjectName("FaultBox");
     // The message font may lack Japanese, which would then come from another
     // face than the digits and Latin letters.
-    box.setFont(WindowFaceLike(QApplication::font("QMessageBox")));
+    box.setFont(window::WindowFaceLike(QApplication::font("QMessageBox")));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     UsePlainButtons(box);

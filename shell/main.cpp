@@ -25,7 +25,7 @@ namespace {
 int RunCalculator(char decimalMark) {
   const shell::SessionEnd sessionEnd;
   shell::ShellHost host;
-  const auto form = std::make_unique<TForm1>(host, decimalMark);
+  const auto form = std::make_unique<window::TForm1>(host, decimalMark);
   shell::SetTaskbarText(*form, shell::ApplicationTitle());
   form->show();
   return QApplication::exec();

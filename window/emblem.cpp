@@ -5,4 +5,8 @@
 
 #include <QPixmap>
 
+namespace window {
+
 QPixmap EmblemPixmap() { return QPixmap(emblem_xpm); }
+
+}  // namespace window

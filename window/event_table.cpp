@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace window {
+
 namespace {
 
 using F = TForm1;
@@ -31,3 +33,5 @@ EventBinding EventsOf(std::string_view control) {
     if (name == control) return binding;
   return {};
 }
+
+}  // namespace window

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace window {
+
 struct EventBinding {
   TForm1::ClickHandler on_click = nullptr;         // nullptr: no OnClick
   TForm1::KeyPressHandler on_key_press = nullptr;  // fields only
@@ -13,3 +15,5 @@ struct EventBinding {
 
 // The handlers of the control named `control` (none for pic and Label1).
 EventBinding EventsOf(std::string_view control);
+
+}  // namespace window

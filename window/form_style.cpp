@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace window {
+
 namespace {
 
 QFont WindowFace(calc::form::Font spec) {
@@ -53,3 +55,5 @@ QFont FontFor(calc::form::ControlKind kind) {
   if (kind == calc::form::ControlKind::Picture) return QFont();
   return WindowFace(calc::form::FontOf(kind));
 }
+
+}  // namespace window

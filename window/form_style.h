@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QPalette>
 
+namespace window {
+
 // The grey of the window and of fields at rest, and the white of the field
 // that the last compute action wrote.
 inline const QColor clSilver(calc::form::kSilver.red, calc::form::kSilver.green, calc::form::kSilver.blue);
@@ -25,3 +27,5 @@ QFont WindowFaceLike(const QFont& base);
 
 // The font of a control of the given kind (pictures have none).
 QFont FontFor(calc::form::ControlKind kind);
+
+}  // namespace window

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+namespace window {
+
 template <class Handler>
 void RunGuarded(calc::FormHost& host, Handler&& handler) noexcept {
   try {
@@ -17,3 +19,5 @@ void RunGuarded(calc::FormHost& host, Handler&& handler) noexcept {
     host.ReportFault(std::current_exception());
   }
 }
+
+}  // namespace window

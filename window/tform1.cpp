@@ -24,6 +24,8 @@
 
 #include <map>
 
+namespace window {
+
 namespace form = calc::form;
 
 namespace {
@@ -252,3 +254,5 @@ void TForm1::Edit4KeyPress(QObject*, QChar Key) { KeyPress("Edit4", Key); }
 void TForm1::Button10Click(QObject*) { RequestClose(); }
 
 void TForm1::Button22Click(QObject*) { host_.ShowNotice(std::string(calc::kVersionText)); }
+
+}  // namespace window

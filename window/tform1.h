@@ -18,10 +18,13 @@ namespace form {
 struct Control;
 }
 }  // namespace calc
-class TEdit;
 class QChar;
 class QCloseEvent;
 class QEvent;
+
+namespace window {
+
+class TEdit;
 
 // What the closing handler may decide about the window; FormClose leaves it
 // as it comes (caHide), and anything but caNone ends the program.
@@ -115,3 +118,5 @@ class TForm1 : public QWidget {
 
 // The one calculator window.
 extern TForm1* Form1;
+
+}  // namespace window

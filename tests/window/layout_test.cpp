@@ -16,8 +16,8 @@ namespace {
 
 // The Qt class that stands for each kind of control.
 const char* ClassOf(const std::string& kind) {
-  if (kind == "button") return "TButton";
-  if (kind == "field") return "TEdit";
+  if (kind == "button") return "window::TButton";
+  if (kind == "field") return "window::TEdit";
   return "QLabel";  // picture and label
 }
 
@@ -70,7 +70,7 @@ TEST_F(LayoutTest, HasExactlyTheDesignedControls) {
 
 TEST_F(LayoutTest, WindowIsFixedSilverAndTitled) {
   EXPECT_EQ(form_->objectName().toStdString(), "Form1");
-  EXPECT_EQ(Form1, form_.get());
+  EXPECT_EQ(window::Form1, form_.get());
   const expected::Window& design = expected::Layout();
   EXPECT_EQ(form_->windowTitle().toStdString(), design.caption);
   EXPECT_EQ(form_->size(), QSize(design.client_width, design.client_height));
