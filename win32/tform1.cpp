@@ -105,8 +105,8 @@ bool TForm1::Create(HINSTANCE instance, int showCommand) {
   const FormScaling scaling(dpi, measured);
   for (form::ControlKind kind :
        {form::ControlKind::Picture, form::ControlKind::Label, form::ControlKind::Button, form::ControlKind::Field}) {
-    const form::Font spec = form::FontOf(kind);
-    fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(spec.height), spec.bold);
+    const form::Font design = form::FontOf(kind);
+    fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(design.height), design.bold);
   }
 
   RECT frame{0, 0, scaling.ClientWidth(), scaling.ClientHeight()};

@@ -9,10 +9,10 @@ namespace window {
 
 namespace {
 
-QFont WindowFace(calc::form::Font spec) {
+QFont WindowFace(calc::form::Font design) {
   QFont font = WindowFaceLike(QFont());
-  font.setPixelSize(spec.height);
-  font.setBold(spec.bold);
+  font.setPixelSize(design.height);
+  font.setBold(design.bold);
   return font;
 }
 
