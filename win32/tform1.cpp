@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/fault_guard.h"
 #include "calc/form_start.h"
 #include "calc/version_text.h"
 #include "win32/accessible_control.h"
@@ -66,13 +67,7 @@ TForm1::~TForm1() {
 
 template <class Handler>
 void TForm1::Guarded(Handler&& handler) noexcept {
-  try {
-    handler();
-  } catch (...) {
-    // An arithmetic fault has reset the floating-point unit where it was
-    // raised; the guard only reports.
-    host_.ReportFault(std::current_exception());
-  }
+  calc::RunGuarded(host_, std::forward<Handler>(handler));
 }
 
 bool TForm1::Create(HINSTANCE instance, int showCommand) {

@@ -3,13 +3,13 @@
 
 #include "calc/form_description.h"
 #include "calc/form_host.h"
+#include "calc/fault_guard.h"
 #include "calc/form_start.h"
 #include "calc/version_text.h"
 #include "window/emblem.h"
 #include "window/event_table.h"
 #include "window/field_edit.h"
 #include "window/form_style.h"
-#include "window/guard.h"
 #include "window/push_button.h"
 #include "window/screen_position.h"
 
@@ -27,6 +27,7 @@
 namespace window {
 
 namespace form = calc::form;
+using calc::RunGuarded;
 
 namespace {
 
