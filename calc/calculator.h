@@ -2,12 +2,17 @@
 // The calculator without a window: the four fields' texts and colours, the
 // keypad's target `fieldno` and the pending error text `errmsg`, and every
 // action of the calculator on them. A window binds its controls' events to
-// these actions and shows the state after each one; it reports every change
-// that the user makes to a field's text by typing with SetText.
+// these actions and paints what each action's Outcome says changed; it
+// reports every change of a field's text (the user's typing, or its own
+// painting of the model's text, which changes nothing) with SetText.
 #pragma once
 
+#include "calc/form_description.h"
+
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -17,6 +22,19 @@ namespace calc {
 inline constexpr std::string_view kFieldMessage = "数値不正";
 
 enum class FieldColour { clSilver, clWhite };
+
+// What an action changed, for the window to paint: the fields whose text
+// it wrote, whether it set the fields' colours, where the focus goes, and
+// the failure that ended it (after the changes above), which the window
+// hands to the fault box once it has painted.
+struct Outcome {
+  std::bitset<4> texts;   // bit k-1: field k's text
+  bool colours = false;   // all four colours
+  int focus = 0;          // the field that takes the focus; 0: not moved
+  std::exception_ptr failure;
+
+  bool TextChanged(int k) const { return texts.test(static_cast<std::size_t>(k - 1)); }
+};
 
 class Calculator {
  public:
@@ -34,20 +52,28 @@ class Calculator {
   // The last step of the window's creation: the keypad types into field 1.
   void FormCreate();
   // The window's first activation.
-  void FormActivate();
+  Outcome FormActivate();
   // Empties errmsg and paints all four fields silver.
-  void datareset();
+  Outcome datareset();
   // The compute action of field k: the result or the field message into
-  // field k, which turns white. An arithmetic fault (arith::EMathError)
-  // leaves at once, with every field silver and field k's text unchanged.
-  void Compute(int k);
+  // field k, which turns white. A failure of the solve (an arithmetic
+  // fault) ends it at once, with every field silver and field k's text
+  // unchanged; the outcome carries it.
+  Outcome Compute(int k);
   // A click on field k: it is emptied and becomes the keypad's target.
-  void FieldClick(int k);
-  // All clear: every field emptied, the keypad's target is field 1 (the
-  // window then moves the focus to field 1).
-  void AllClear();
+  Outcome FieldClick(int k);
+  // All clear: every field emptied, the keypad's target is field 1, the
+  // focus to field 1.
+  Outcome AllClear();
   // A keypad key: `c` appended to field fieldno.
-  void KeypadKey(char c);
+  Outcome KeypadKey(char c);
+  // A character typed into field k (13 for Enter): Enter moves the focus to
+  // the next field of the ring 1-2-3-4-1; the field then takes the
+  // character as it takes any.
+  static Outcome KeyPress(int k, char32_t key);
+  // The model's part of a control's action (compute, field click, keypad,
+  // all clear); exit and version are the window's.
+  Outcome Perform(const form::Action& action);
   // The field that Enter in field k moves the focus to: 1-2-3-4-1.
   static int NextInRing(int k);
 

@@ -4,7 +4,7 @@
 #include "arith/failures.h"
 #include "arith/field_compute.h"
 #include "calc/calculator.h"
-#include "calc/fault_text.h"
+#include "calc/failure_text.h"
 
 namespace rollcalc {
 

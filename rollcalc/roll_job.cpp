@@ -5,7 +5,7 @@
 #include "arith/failures.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
-#include "calc/fault_text.h"
+#include "calc/failure_text.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/value_text.h"
 

@@ -12,7 +12,7 @@
 #include "arith/fixed_text.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
-#include "calc/fault_text.h"
+#include "calc/failure_text.h"
 
 namespace rollcalc {
 namespace {

@@ -28,7 +28,7 @@ std::optional<std::int32_t> ParseHex(std::string_view digits) {
 
 // One sign, then the magnitude: read unsigned, so that the sign is never
 // read twice and -2147483648 stays out of range as the rule has it.
-std::optional<std::int32_t> ParseDecimal(std::string_view text) {
+std::optional<std::int32_t> ParseDecimalDigits(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -52,7 +52,7 @@ std::int32_t ParseIniInteger(std::string_view text, std::int32_t fallback) {
   }
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   const std::optional<std::int32_t> value =
-      !text.empty() && text.front() == '$' ? ParseHex(text.substr(1)) : ParseDecimal(text);
+      !text.empty() && text.front() == '$' ? ParseHex(text.substr(1)) : ParseDecimalDigits(text);
   return value.value_or(fallback);
 }
 

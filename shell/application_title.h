@@ -9,9 +9,7 @@
 
 namespace shell {
 
-// The title made from an executable path: the file name (after the last
-// '/' or '\'), cut at its first '.', every character after the first in
-// lower case. Only the first 255 bytes of the path count.
+// calc::TitleFromPath with Qt's lower-case mapping.
 QString TitleFromPath(std::string_view path);
 
 // Works out the running program's title from its executable path. The

@@ -4,16 +4,11 @@
 #pragma once
 
 #include <exception>
-#include <string>
 
 namespace shell {
 
-// "<class>: <message>", the class as arith::Exception::ClassName() gives it
-// (the C++ type name for other exceptions).
-std::string FatalText(std::exception_ptr failure);
-
-// Shows FatalText in a message box with the stop icon and the caption
-// "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ". Needs a QApplication. Never throws.
+// Shows calc::FatalText in a message box with the stop icon and the caption
+// calc::kApplicationErrorCaption. Needs a QApplication. Never throws.
 void ShowFatalError(std::exception_ptr failure) noexcept;
 
 }  // namespace shell

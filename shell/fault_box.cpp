@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/fault_box.h"
 
-#include "arith/failures.h"
+#include "calc/failure_text.h"
 #include "shell/application_title.h"
-#include "calc/fault_text.h"
 #include "window/form_style.h"
 
 #include <QAbstractButton>
@@ -15,16 +14,6 @@
 namespace shell {
 namespace {
 
-bool IsAbort(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const arith::EAbort&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 // A mouse action left half done (a grab held by a pressed control) must not
 // outlive the failed handler.
 void CancelMouseMode() {
@@ -33,18 +22,6 @@ void CancelMouseMode() {
 
 }  // namespace
 
-std::string FailureMessage(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const arith::Exception& e) {
-    return e.Message();
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "不明な例外";
-  }
-}
-
 void UsePlainButtons(QMessageBox& box) {
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
@@ -52,15 +29,14 @@ void UsePlainButtons(QMessageBox& box) {
 void ReportFault(std::exception_ptr failure) noexcept {
   try {
     CancelMouseMode();
-    if (!failure || IsAbort(failure)) return;
+    const std::optional<std::string> text = calc::FaultBoxText(failure);
+    if (!text) return;
     // No parent: the box is centred on the screen like the version box.
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    QString::fromStdString(calc::FaultText(FailureMessage(failure))),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromStdString(*text), QMessageBox::Ok);
     box.setObjectName("FaultBox");
     // The message font may lack Japanese, which would then come from another
     // face than the digits and Latin letters.
-    box.setFont(WindowFaceLike(QApplication::font("QMessageBox")));
+    box.setFont(window::WindowFaceLike(QApplication::font("QMessageBox")));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     UsePlainButtons(box);

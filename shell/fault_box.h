@@ -4,15 +4,10 @@
 #pragma once
 
 #include <exception>
-#include <string>
 
 class QMessageBox;
 
 namespace shell {
-
-// The failure's message: arith::Exception::Message(), what() of any other
-// std::exception, a short generic text for anything else.
-std::string FailureMessage(std::exception_ptr failure);
 
 // Takes the stock icons off the box's buttons. Styles and desktop themes
 // that want icons on dialog buttons (the generic X11 theme does) put them on
@@ -20,8 +15,8 @@ std::string FailureMessage(std::exception_ptr failure);
 // the box is built.
 void UsePlainButtons(QMessageBox& box);
 
-// Releases a held mouse grab, then, unless the failure is an arith::EAbort,
-// shows FaultText of its message with the stop icon, one "OK" button and
+// Releases a held mouse grab, then shows calc::FaultBoxText of the failure
+// (nothing for an arith::EAbort) with the stop icon, one "OK" button and
 // the program's title, application modal. Never throws.
 void ReportFault(std::exception_ptr failure) noexcept;
 

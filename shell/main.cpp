@@ -2,6 +2,7 @@
 // tavoline32: the calculator window program. Reads no command line.
 #include "arith/decimal_text.h"
 #include "arith/fp_env.h"
+#include "calc/failure_text.h"
 #include "shell/application_start.h"
 #include "shell/application_title.h"
 #include "shell/fatal_error.h"
@@ -24,7 +25,7 @@ namespace {
 int RunCalculator(char decimalMark) {
   const shell::SessionEnd sessionEnd;
   shell::ShellHost host;
-  const auto form = std::make_unique<TForm1>(host, decimalMark);
+  const auto form = std::make_unique<window::TForm1>(host, decimalMark);
   shell::SetTaskbarText(*form, shell::ApplicationTitle());
   form->show();
   return QApplication::exec();
@@ -42,7 +43,7 @@ int main(int /*argc*/, char** argv) {
   try {
     app = shell::CreateApplication(argv[0] != nullptr ? argv[0] : "tavoline32");
   } catch (...) {
-    std::cerr << "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ: " << shell::FatalText(std::current_exception()) << '\n';
+    std::cerr << calc::kApplicationErrorCaption << ": " << calc::FatalText(std::current_exception()) << '\n';
     return 1;
   }
   QGuiApplication::setDesktopFileName("tavoline32");

@@ -3,19 +3,10 @@
 
 #include "shell/fault_box.h"
 #include "shell/message_form.h"
-#include "settings/ini_file.h"
-#include "settings/settings_location.h"
 #include "settings/settings_path.h"
-
-#include <optional>
+#include "settings/window_position.h"
 
 namespace shell {
-namespace {
-
-constexpr std::string_view kSection = "form";
-constexpr std::int32_t kNotSaved = -1;
-
-}  // namespace
 
 ShellHost::ShellHost(ExecutablePathProvider executablePath)
     : executablePath_(std::move(executablePath)) {}
@@ -32,21 +23,12 @@ void ShellHost::ReportFault(std::exception_ptr failure) noexcept {
 }
 
 calc::SavedPosition ShellHost::LoadPosition() {
-  const settings::TIniFile ini(settings::SettingsFilePath(executablePath_()));
-  const auto read = [&ini](std::string_view key) -> std::optional<std::int32_t> {
-    const std::int32_t value = ini.ReadInteger(kSection, key, kNotSaved);
-    if (value == kNotSaved) return std::nullopt;
-    return value;
-  };
-  calc::SavedPosition saved;
-  saved.left = read("left");
-  saved.top = read("top");
-  return saved;
+  const settings::StoredPosition stored = settings::ReadWindowPosition(executablePath_());
+  return {stored.left, stored.top};
 }
 
 void ShellHost::SavePosition(std::int32_t left, std::int32_t top) {
-  settings::TIniFile ini(settings::SettingsFilePathForSave(executablePath_()));
-  ini.WriteIntegers(kSection, {{"left", left}, {"top", top}});
+  settings::WriteWindowPosition(executablePath_(), left, top);
 }
 
 }  // namespace shell

@@ -8,9 +8,7 @@
 
 namespace win32 {
 
-// The file name after the last "\" (or "/") of the first 255 characters of
-// `path`, cut at its first ".", every character after the first in lower
-// case (by the system's own case mapping).
+// calc::TitleFromPath of `path` with the system's own lower-case mapping.
 std::wstring TitleFromPath(std::wstring_view path);
 
 // The running program's title (from GetModuleFileNameW), worked out once.

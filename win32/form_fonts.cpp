@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32/form_fonts.h"
 
-#include "win32/form_layout.h"
+#include "calc/form_description.h"
+#include "win32/wide_text.h"
 
 namespace win32 {
 namespace {
@@ -23,14 +24,13 @@ bool Installed(HDC dc, const wchar_t* name) {
 }  // namespace
 
 FontFace ChooseFace(HDC dc) {
-  // The design face (its Japanese and its Latin name), then Japanese
-  // Gothic faces of other systems. With none of them the font mapper picks
-  // a face for the Shift-JIS character set.
-  for (const wchar_t* name : {kDesignFace, L"MS PGothic", L"IPAPGothic", L"Noto Sans CJK JP", L"Yu Gothic UI",
-                              L"Meiryo UI"}) {
-    if (Installed(dc, name)) return {name};
+  // With none of them the font mapper picks a face for the Shift-JIS
+  // character set.
+  for (std::string_view face : calc::form::kFaces) {
+    std::wstring name = Widen(face);
+    if (Installed(dc, name.c_str())) return {std::move(name)};
   }
-  return {kDesignFace};
+  return {Widen(calc::form::kFaces.front())};
 }
 
 HFONT CreateFace(const FontFace& face, int height, bool bold) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window's face: "ＭＳ Ｐゴシック" with the Shift-JIS character set, or,
-// where it is not installed, the first Japanese Gothic face that is.
+// The window's face: the first installed face of the form description's
+// list (the design face "ＭＳ Ｐゴシック" first), with the Shift-JIS
+// character set.
 #pragma once
 
 #include <windows.h>

@@ -6,6 +6,8 @@
 namespace win32 {
 namespace {
 
+using calc::form::kWindowFontHeight;
+
 // Rounded to the nearest integer, halves away from zero.
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
 
@@ -19,12 +21,12 @@ int FormScaling::Scale(int value) const {
   return scales() ? Rounded(static_cast<double>(value) * measured_ / kWindowFontHeight) : value;
 }
 
-ControlRect FormScaling::Place(const ControlLayout& c) const {
-  const int left = Scale(c.left);
-  const int top = Scale(c.top);
-  const int right = Scale(c.left + c.width);
-  const int bottom = Scale(c.top + c.height);
-  return {left, top, right - left, c.kind == ControlKind::Field ? kFieldHeight : bottom - top};
+ControlRect FormScaling::Place(const calc::form::Control& c) const {
+  const int left = Scale(c.rect.left);
+  const int top = Scale(c.rect.top);
+  const int right = Scale(c.rect.left + c.rect.width);
+  const int bottom = Scale(c.rect.top + c.rect.height);
+  return {left, top, right - left, c.kind == calc::form::ControlKind::Field ? calc::form::kFieldHeight : bottom - top};
 }
 
 int FormScaling::FontHeight(int height96) const {

@@ -6,7 +6,7 @@
 // position is never scaled.
 #pragma once
 
-#include "win32/form_layout.h"
+#include "calc/form_description.h"
 
 namespace win32 {
 
@@ -22,12 +22,12 @@ class FormScaling {
   // The window font's character height at `dpi`.
   static int WindowFontHeight(int dpi);
 
-  bool scales() const { return measured_ != kWindowFontHeight; }
+  bool scales() const { return measured_ != calc::form::kWindowFontHeight; }
   // A coordinate (an edge) of the table, scaled.
   int Scale(int value) const;
-  ControlRect Place(const ControlLayout& control) const;
-  int ClientWidth() const { return Scale(kClientWidth); }
-  int ClientHeight() const { return Scale(kClientHeight); }
+  ControlRect Place(const calc::form::Control& control) const;
+  int ClientWidth() const { return Scale(calc::form::kClientWidth); }
+  int ClientHeight() const { return Scale(calc::form::kClientHeight); }
   // A control font's character height in pixels: unchanged when nothing
   // scales, else its size in whole points at the screen's density scaled.
   int FontHeight(int height96) const;

@@ -12,6 +12,7 @@
 #include "arith/failures.h"
 #include "arith/fp_env.h"
 #include "calc/calculator.h"
+#include "calc/failure_text.h"
 #include "win32/application_window.h"
 #include "win32/tform1.h"
 #include "win32/wide_text.h"
@@ -37,16 +38,12 @@ int StartShowCommand() {
 
 // A failure outside every guard: named in the application error box.
 int FatalError(std::exception_ptr failure) noexcept {
-  std::string text = "Exception";
   try {
-    std::rethrow_exception(failure);
-  } catch (const arith::Exception& e) {
-    text = std::string(e.ClassName()) + ": " + e.Message();
-  } catch (const std::exception& e) {
-    text = std::string("std::exception: ") + e.what();
+    MessageBoxW(nullptr, win32::Widen(calc::FatalText(failure)).c_str(),
+                win32::Widen(calc::kApplicationErrorCaption).c_str(), MB_OK | MB_ICONSTOP);
   } catch (...) {
+    // The program ends with exit code 1 either way.
   }
-  MessageBoxW(nullptr, win32::Widen(text).c_str(), L"ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ", MB_OK | MB_ICONSTOP);
   return 1;
 }
 

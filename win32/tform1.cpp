@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "calc/fault_guard.h"
+#include "calc/form_start.h"
 #include "calc/version_text.h"
+#include "win32/accessible_control.h"
 #include "win32/form_fonts.h"
 #include "win32/form_scaling.h"
 #include "win32/wide_text.h"
@@ -16,10 +20,16 @@
 namespace win32 {
 namespace {
 
+namespace form = calc::form;
+
 constexpr wchar_t kFormClass[] = L"TForm1";
 constexpr int kFirstControlId = 100;
-constexpr COLORREF kSilver = RGB(192, 192, 192);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF Colour(form::Rgb c) {
+  return RGB(static_cast<BYTE>(c.red), static_cast<BYTE>(c.green), static_cast<BYTE>(c.blue));
+}
+constexpr COLORREF kSilver = Colour(form::kSilver);
+constexpr COLORREF kWhite = Colour(form::kWhite);
+constexpr COLORREF kBlack = Colour(form::kBlack);
 // A thin fixed frame with the system menu, minimise, maximise and close.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 
@@ -37,10 +47,18 @@ bool IsButton(HWND control) {
 
 }  // namespace
 
+int TForm1::ControlId(std::string_view name) {
+  const form::Control* control = form::ControlNamed(name);
+  return control == nullptr ? 0 : kFirstControlId + static_cast<int>(control - form::kControls.data());
+}
+
 TForm1::TForm1(calc::Calculator& model, calc::FormHost& host) : model_(model), host_(host) {}
 
 TForm1::~TForm1() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  // The class goes with its window (whose background brush is freed here),
+  // so that a later window of the same process registers it afresh.
+  if (instance_ != nullptr) UnregisterClassW(kFormClass, instance_);
   for (HFONT font : fonts_)
     if (font != nullptr) DeleteObject(font);
   if (silver_ != nullptr) DeleteObject(silver_);
@@ -49,13 +67,7 @@ TForm1::~TForm1() {
 
 template <class Handler>
 void TForm1::Guarded(Handler&& handler) noexcept {
-  try {
-    handler();
-  } catch (...) {
-    // An arithmetic fault has reset the floating-point unit where it was
-    // raised; the guard only reports.
-    host_.ReportFault(std::current_exception());
-  }
+  calc::RunGuarded(host_, std::forward<Handler>(handler));
 }
 
 bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
@@ -74,6 +86,7 @@ bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
   wc.hbrBackground = silver_;
   wc.lpszClassName = kFormClass;
   if (RegisterClassExW(&wc) == 0) return false;
+  instance_ = instance;
 
   // The scaling rule: the window font at the screen's density, measured.
   HDC screen = GetDC(nullptr);
@@ -85,19 +98,20 @@ bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
   DeleteObject(windowFont);
   ReleaseDC(nullptr, screen);
   const FormScaling scaling(dpi, measured);
-  for (ControlKind kind : {ControlKind::Picture, ControlKind::Label, ControlKind::Button, ControlKind::Field}) {
-    const FontSpec spec = FontOf(kind);
-    fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(spec.height), spec.bold);
+  for (form::ControlKind kind :
+       {form::ControlKind::Picture, form::ControlKind::Label, form::ControlKind::Button, form::ControlKind::Field}) {
+    const form::Font design = form::FontOf(kind);
+    fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(design.height), design.bold);
   }
 
   RECT frame{0, 0, scaling.ClientWidth(), scaling.ClientHeight()};
   AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
   const std::wstring caption = Widen(calc::kFormCaption);
-  hwnd_ = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, kDesignedLeft, kDesignedTop,
+  hwnd_ = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, form::kDesignedLeft, form::kDesignedTop,
                           frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, this);
   if (hwnd_ == nullptr) return false;
-  for (const ControlLayout& c : kFormLayout) {
-    const std::size_t i = static_cast<std::size_t>(&c - kFormLayout.data());
+  for (const form::Control& c : form::kControls) {
+    const std::size_t i = static_cast<std::size_t>(&c - form::kControls.data());
     const ControlRect r = scaling.Place(c);
     SetWindowPos(controls_[i], nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -109,29 +123,30 @@ bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
 }
 
 void TForm1::BuildControls(HINSTANCE instance) {
-  for (const ControlLayout& c : kFormLayout) {
-    const std::size_t i = static_cast<std::size_t>(&c - kFormLayout.data());
+  for (const form::Control& c : form::kControls) {
+    const std::size_t i = static_cast<std::size_t>(&c - form::kControls.data());
     const std::wstring caption = Widen(c.caption);
+    const int left = c.rect.left, top = c.rect.top, width = c.rect.width, height = c.rect.height;
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i));
     const DWORD child = WS_CHILD | WS_VISIBLE;
     HWND control = nullptr;
     switch (c.kind) {
-      case ControlKind::Picture:
-        control = CreateWindowExW(0, L"STATIC", L"", child | SS_OWNERDRAW, c.left, c.top, c.width, c.height, hwnd_,
+      case form::ControlKind::Picture:
+        control = CreateWindowExW(0, L"STATIC", L"", child | SS_OWNERDRAW, left, top, width, height, hwnd_,
                                   id, instance, nullptr);
         break;
-      case ControlKind::Label:
-        control = CreateWindowExW(0, L"STATIC", caption.c_str(), child | SS_LEFT | SS_NOPREFIX, c.left, c.top,
-                                  c.width, c.height, hwnd_, id, instance, nullptr);
+      case form::ControlKind::Label:
+        control = CreateWindowExW(0, L"STATIC", caption.c_str(), child | SS_LEFT | SS_NOPREFIX, left, top,
+                                  width, height, hwnd_, id, instance, nullptr);
         break;
-      case ControlKind::Button:
-        control = CreateWindowExW(0, L"BUTTON", caption.c_str(), child | WS_TABSTOP | BS_PUSHBUTTON, c.left, c.top,
-                                  c.width, c.height, hwnd_, id, instance, nullptr);
+      case form::ControlKind::Button:
+        control = CreateWindowExW(0, L"BUTTON", caption.c_str(), child | WS_TABSTOP | BS_PUSHBUTTON, left, top,
+                                  width, height, hwnd_, id, instance, nullptr);
         break;
-      case ControlKind::Field:
+      case form::ControlKind::Field:
         control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", child | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
-                                  c.left, c.top, c.width, c.height, hwnd_, id, instance, nullptr);
-        fields_[static_cast<std::size_t>(c.arg)] = control;
+                                  left, top, width, height, hwnd_, id, instance, nullptr);
+        fields_[static_cast<std::size_t>(c.action.field)] = control;
         // The field's click and key press are the model's: a subclass sees
         // them before the control does.
         SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -140,8 +155,9 @@ void TForm1::BuildControls(HINSTANCE instance) {
         break;
     }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(c.kind)]), FALSE);
+    GiveAccessibleName(control, c);
     controls_[i] = control;
-    if (c.tab_order != kNoTabStop) tabOrder_[static_cast<std::size_t>(c.tab_order)] = control;
+    if (c.tab_order != form::kNoTabStop) tabOrder_[static_cast<std::size_t>(c.tab_order)] = control;
   }
 }
 
@@ -168,13 +184,15 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND: {
       const int index = LOWORD(wParam) - kFirstControlId;
-      if (index < 0 || index >= static_cast<int>(kFormLayout.size())) break;
-      const ControlLayout& control = kFormLayout[static_cast<std::size_t>(index)];
-      if (HIWORD(wParam) == BN_CLICKED && control.kind == ControlKind::Button) OnClick(control);
-      // The user's own edits of a field (typing, pasting, deleting).
-      if (HIWORD(wParam) == EN_CHANGE && !showing_ && control.kind == ControlKind::Field) {
+      if (index < 0 || index >= static_cast<int>(form::kControls.size())) break;
+      const form::Control& control = form::kControls[static_cast<std::size_t>(index)];
+      if (HIWORD(wParam) == BN_CLICKED && control.kind == form::ControlKind::Button) OnClick(control);
+      // Every change of a field's text: the user's own edits (typing,
+      // pasting, deleting); the window's painting of the model's own text
+      // comes back unchanged and changes nothing.
+      if (HIWORD(wParam) == EN_CHANGE && control.kind == form::ControlKind::Field) {
         const HWND field = reinterpret_cast<HWND>(lParam);
-        Guarded([&] { model_.SetText(control.arg, Narrow(TextOf(field))); });
+        Guarded([&] { model_.SetText(control.action.field, Narrow(TextOf(field))); });
       }
       return 0;
     }
@@ -190,7 +208,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
       const HDC dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, RGB(0, 0, 0));
+      SetTextColor(dc, kBlack);
       SetBkColor(dc, kSilver);
       return reinterpret_cast<LRESULT>(silver_);
     }
@@ -253,15 +271,14 @@ LRESULT TForm1::OnFieldMessage(int k, HWND field, UINT message, WPARAM wParam, L
       GetClientRect(field, &client);
       const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       if (std::exchange(pressed_[static_cast<std::size_t>(k)], false) && PtInRect(&client, at)) {
-        Guarded([&] { model_.FieldClick(k); });
-        ShowModel();
+        Guarded([&] { Paint(model_.FieldClick(k)); });
       }
       return result;
     }
     case WM_CHAR:
       // OnKeyPress: Enter moves along the ring; the field then takes the
       // character as it takes any.
-      if (wParam == 13) Guarded([&] { FocusField(calc::Calculator::NextInRing(k)); });
+      Guarded([&] { Paint(calc::Calculator::KeyPress(k, static_cast<char32_t>(wParam))); });
       break;
     default:
       break;
@@ -269,52 +286,31 @@ LRESULT TForm1::OnFieldMessage(int k, HWND field, UINT message, WPARAM wParam, L
   return CallWindowProcW(editProc_, field, message, wParam, lParam);
 }
 
-void TForm1::OnClick(const ControlLayout& control) {
-  switch (control.action) {
-    case Action::kCompute:
-      Guarded([&] { model_.Compute(control.arg); });
-      break;
-    case Action::kKeypad:
-      Guarded([&] { model_.KeypadKey(static_cast<char>(control.arg)); });
-      break;
-    case Action::kAllClear:
-      Guarded([&] { model_.AllClear(); });
-      ShowModel();
-      FocusField(1);
-      return;
-    case Action::kExit:
+void TForm1::OnClick(const form::Control& control) {
+  switch (control.action.kind) {
+    case form::ActionKind::kExit:
       RequestClose();
       return;
-    case Action::kVersion:
+    case form::ActionKind::kVersion:
       Guarded([&] { host_.ShowNotice(std::string(calc::kVersionText)); });
       return;
-    case Action::kFieldClick:
-    case Action::kNone:
-      return;
+    default:
+      Guarded([&] { Paint(model_.Perform(control.action)); });
   }
-  ShowModel();
 }
 
+// The keypad's target first, then the saved position (calc::StartForm).
 void TForm1::FormCreate() {
   Guarded([&] {
-    calc::SavedPosition saved;
-    try {
-      saved = host_.LoadPosition();
-    } catch (...) {
-      model_.FormCreate();  // a position that cannot be read must not disable the keypad
-      throw;
-    }
     RECT r;
     GetWindowRect(hwnd_, &r);
-    SetWindowPos(hwnd_, nullptr, saved.left.value_or(r.left), saved.top.value_or(r.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    model_.FormCreate();
+    const std::optional<calc::ScreenPoint> saved = calc::StartForm(model_, host_, {r.left, r.top});
+    if (saved) SetWindowPos(hwnd_, nullptr, saved->left, saved->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   });
 }
 
 void TForm1::FormActivate() {
-  Guarded([&] { model_.FormActivate(); });
-  ShowModel();
+  Guarded([&] { Paint(model_.FormActivate()); });
 }
 
 void TForm1::RequestClose() {
@@ -324,19 +320,19 @@ void TForm1::RequestClose() {
   PostQuitMessage(0);
 }
 
-void TForm1::ShowModel() {
-  showing_ = true;
+void TForm1::Paint(const calc::Outcome& outcome) {
   for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
     const HWND field = fields_[static_cast<std::size_t>(k)];
-    const std::wstring text = Widen(model_.Text(k));
-    if (TextOf(field) != text) {
+    if (outcome.TextChanged(k)) {
+      const std::wstring text = Widen(model_.Text(k));
       SetWindowTextW(field, text.c_str());
       // The caret after the last character, as typing leaves it.
       SendMessageW(field, EM_SETSEL, text.size(), text.size());
     }
-    InvalidateRect(field, nullptr, TRUE);
+    if (outcome.colours || outcome.TextChanged(k)) InvalidateRect(field, nullptr, TRUE);
   }
-  showing_ = false;
+  if (outcome.focus != 0) FocusField(outcome.focus);
+  if (outcome.failure) std::rethrow_exception(outcome.failure);
 }
 
 int TForm1::FieldNumber(HWND control) const {

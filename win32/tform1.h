@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The calculator window as Win32 controls over the calculator model: built
-// from the layout table, with the events of each control bound to the
-// model's actions, and the model's state (texts, colours) shown after each.
-// The window keeps no calculator state of its own.
+// from the form description (calc/form_description.h), each control's
+// events dispatched by the action the description names, and each action's
+// outcome painted. The window keeps no calculator state of its own.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
+#include <string_view>
 
 #include "calc/calculator.h"
 #include "calc/form_host.h"
-#include "win32/form_layout.h"
+#include "calc/form_description.h"
 
 namespace win32 {
 
@@ -28,6 +29,9 @@ class TForm1 {
   // place. False when the system could not create it.
   bool Create(HINSTANCE instance, int showCommand, HWND owner = nullptr);
   HWND hwnd() const { return hwnd_; }
+  // The control id of the control of the form description named `name`
+  // (0 when there is none): how tests and tools find a control.
+  static int ControlId(std::string_view name);
 
   // The window's own keys, looked at before a message is dispatched: Tab
   // and Shift+Tab along the tab order, the arrow keys and Enter on buttons.
@@ -45,12 +49,12 @@ class TForm1 {
   void Guarded(Handler&& handler) noexcept;
 
   void BuildControls(HINSTANCE instance);
-  void OnClick(const ControlLayout& control);
+  void OnClick(const calc::form::Control& control);
   void FormCreate();
   void FormActivate();
   void RequestClose();
-  // The fields' texts and colours as the model has them.
-  void ShowModel();
+  // Paints what an action changed, then hands its failure (if any) on.
+  void Paint(const calc::Outcome& outcome);
   int FieldNumber(HWND control) const;
   void FocusField(int k);
   void MoveFocus(HWND from, int step);
@@ -59,7 +63,8 @@ class TForm1 {
   calc::Calculator& model_;
   calc::FormHost& host_;
   HWND hwnd_ = nullptr;
-  std::array<HWND, 24> controls_{};  // in the layout's order
+  HINSTANCE instance_ = nullptr;  // where the window class is registered
+  std::array<HWND, calc::form::kControlCount> controls_{};  // in the description's order
   std::array<HWND, 5> fields_{};     // Edit1-Edit4 at 1-4
   std::array<HWND, 22> tabOrder_{};
   std::array<HFONT, 4> fonts_{};     // by ControlKind
@@ -69,10 +74,9 @@ class TForm1 {
   HICON smallIcon_ = nullptr;
   WNDPROC editProc_ = nullptr;
   HWND savedFocus_ = nullptr;
-  POINT corner_{kDesignedLeft, kDesignedTop};  // the outer top-left corner, as last reported
+  POINT corner_{calc::form::kDesignedLeft, calc::form::kDesignedTop};  // the outer top-left corner, as last reported
   bool activated_ = false;
   bool closing_ = false;
-  bool showing_ = false;   // the window is writing the model's texts into the fields
   std::array<bool, 5> pressed_{};
 };
 

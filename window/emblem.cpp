@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "window/emblem.h"
 
-#include "window/emblem.xpm"
+#include "calc/emblem.xpm"
 
 #include <QPixmap>
 
+namespace window {
+
 QPixmap EmblemPixmap() { return QPixmap(emblem_xpm); }
+
+}  // namespace window

@@ -4,4 +4,8 @@
 
 class QPixmap;
 
+namespace window {
+
 QPixmap EmblemPixmap();
+
+}  // namespace window

@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace window {
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());  // the program sets no limit
 }
@@ -63,3 +65,5 @@ void TEdit::focusInEvent(QFocusEvent* e) {
       selectAll();
   }
 }
+
+}  // namespace window

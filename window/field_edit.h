@@ -10,6 +10,8 @@
 
 class QColor;
 
+namespace window {
+
 class TEdit : public QLineEdit {
   Q_OBJECT
 
@@ -35,3 +37,5 @@ class TEdit : public QLineEdit {
  private:
   bool left_pressed_ = false;  // a left press began inside the field
 };
+
+}  // namespace window

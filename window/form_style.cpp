@@ -5,19 +5,21 @@
 
 #include <utility>
 
+namespace window {
+
 namespace {
 
-QFont WindowFace(int pixel_height, bool bold) {
+QFont WindowFace(calc::form::Font design) {
   QFont font = WindowFaceLike(QFont());
-  font.setPixelSize(pixel_height);
-  font.setBold(bold);
+  font.setPixelSize(design.height);
+  font.setBold(design.bold);
   return font;
 }
 
 }  // namespace
 
 QPalette FormPalette() {
-  const QColor black(0, 0, 0);
+  const QColor black(calc::form::kBlack.red, calc::form::kBlack.green, calc::form::kBlack.blue);
   const QColor grey(128, 128, 128);
   const QColor navy(0, 0, 128);
   QPalette p;
@@ -43,22 +45,15 @@ QPalette FormPalette() {
 
 QFont WindowFaceLike(const QFont& base) {
   QFont font = base;
-  // The design face first, then Japanese Gothic faces found on Linux.
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
+  QStringList faces;
+  for (std::string_view face : calc::form::kFaces) faces << QString::fromUtf8(face);
+  font.setFamilies(faces);
   return font;
 }
 
-QFont FontFor(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-      return WindowFace(21, true);
-    case ControlKind::Button:
-      return WindowFace(13, false);
-    case ControlKind::Field:
-      return WindowFace(16, false);
-    case ControlKind::Picture:
-      break;
-  }
-  return QFont();
+QFont FontFor(calc::form::ControlKind kind) {
+  if (kind == calc::form::ControlKind::Picture) return QFont();
+  return WindowFace(calc::form::FontOf(kind));
 }
+
+}  // namespace window

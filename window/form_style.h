@@ -2,16 +2,18 @@
 // Colours and fonts of the window and its controls.
 #pragma once
 
-#include "window/form_layout.h"
+#include "calc/form_description.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 
+namespace window {
+
 // The grey of the window and of fields at rest, and the white of the field
 // that the last compute action wrote.
-inline const QColor clSilver(192, 192, 192);
-inline const QColor clWhite(255, 255, 255);
+inline const QColor clSilver(calc::form::kSilver.red, calc::form::kSilver.green, calc::form::kSilver.blue);
+inline const QColor clWhite(calc::form::kWhite.red, calc::form::kWhite.green, calc::form::kWhite.blue);
 
 // The window's own colours in every colour group, so that no desktop theme
 // changes them: silver window and buttons, black texts, white field base
@@ -24,4 +26,6 @@ QPalette FormPalette();
 QFont WindowFaceLike(const QFont& base);
 
 // The font of a control of the given kind (pictures have none).
-QFont FontFor(ControlKind kind);
+QFont FontFor(calc::form::ControlKind kind);
+
+}  // namespace window

@@ -3,6 +3,8 @@
 
 #include <QKeyEvent>
 
+namespace window {
+
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   // No button of the window is a default button: Enter in a field presses none.
   setAutoDefault(false);
@@ -27,3 +29,5 @@ void TButton::keyPressEvent(QKeyEvent* e) {
       QPushButton::keyPressEvent(e);  // Space presses on release
   }
 }
+
+}  // namespace window

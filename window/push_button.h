@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace window {
+
 class TButton : public QPushButton {
   Q_OBJECT
 
@@ -14,3 +16,5 @@ class TButton : public QPushButton {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
 };
+
+}  // namespace window

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace window {
+
 namespace {
 
 // Where MoveToScreenPosition last put the window: the exact screen point,
@@ -57,3 +59,5 @@ void KeepScreenPosition(QWidget& window) {
     x11::MoveFrame(window, point.toPoint());
   }
 }
+
+}  // namespace window

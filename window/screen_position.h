@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace window {
+
 // The outer top-left corner (frame included) in screen pixels.
 QPoint ScreenPosition(QWidget& window);
 
@@ -21,3 +23,5 @@ void MoveToScreenPosition(QWidget& window, QPoint screenPixels);
 // point that MoveToScreenPosition asked for, which Qt rounded to its grid
 // when it created the window.
 void KeepScreenPosition(QWidget& window);
+
+}  // namespace window

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
+#include "calc/form_description.h"
 #include "calc/form_host.h"
+#include "calc/fault_guard.h"
+#include "calc/form_start.h"
 #include "calc/version_text.h"
 #include "window/emblem.h"
+#include "window/event_table.h"
 #include "window/field_edit.h"
-#include "window/form_layout.h"
 #include "window/form_style.h"
-#include "window/guard.h"
 #include "window/push_button.h"
 #include "window/screen_position.h"
 
@@ -20,20 +22,21 @@
 #include <QPixmap>
 #include <QWindow>
 
-#include <algorithm>
 #include <map>
 
-namespace {
+namespace window {
 
-// The quantity that a field of the layout holds.
-int FieldNumber(TEdit* TForm1::*field) {
-  TEdit* TForm1::* const fields[] = {&TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit3, &TForm1::Edit4};
-  return static_cast<int>(std::find(std::begin(fields), std::end(fields), field) - std::begin(fields)) + 1;
-}
+namespace form = calc::form;
+using calc::RunGuarded;
+
+namespace {
 
 // Wider than any screen, at any scale: no resize of the frame can take one
 // step.
 constexpr int kNoResizeStep = 10000;
+
+// The action of a control of the form description.
+const form::Action& ActionOf(std::string_view control) { return form::ControlNamed(control)->action; }
 
 }  // namespace
 
@@ -50,7 +53,7 @@ TForm1::TForm1(calc::FormHost& host, char decimalMark, QWidget* parent)
   setWindowTitle(QString::fromUtf8(calc::kFormCaption));
   setWindowIcon(QIcon(EmblemPixmap()));
   KeepDesignedSize();
-  MoveToScreenPosition(*this, {kDesignedLeft, kDesignedTop});
+  MoveToScreenPosition(*this, {form::kDesignedLeft, form::kDesignedTop});
   setPalette(FormPalette());
   setAutoFillBackground(true);
 
@@ -65,7 +68,7 @@ TForm1::TForm1(calc::FormHost& host, char decimalMark, QWidget* parent)
 // than any screen, keeps every drag and resize request at the designed size
 // while maximise still fills the work area.
 void TForm1::KeepDesignedSize() {
-  const QSize designed(kClientWidth, kClientHeight);
+  const QSize designed(form::kClientWidth, form::kClientHeight);
   setMinimumSize(designed);
   setBaseSize(designed);
   setSizeIncrement(kNoResizeStep, kNoResizeStep);
@@ -78,13 +81,13 @@ TForm1::~TForm1() {
 
 void TForm1::BuildControls() {
   std::map<int, QWidget*> focus_chain;  // by tab order
-  for (const ControlLayout& c : kFormLayout) {
+  for (const form::Control& c : form::kControls) {
     QWidget* control = CreateControl(c);
     control->setObjectName(QString::fromUtf8(c.name));
-    control->setGeometry(c.left, c.top, c.width, c.height);
+    control->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
     control->setAccessibleName(QString::fromUtf8(c.accessible_name));
     control->setAccessibleDescription(QString::fromUtf8(c.accessible_description));
-    if (c.tab_order != kNoTabStop) focus_chain[c.tab_order] = control;
+    if (c.tab_order != form::kNoTabStop) focus_chain[c.tab_order] = control;
   }
   QWidget* previous = nullptr;
   for (const auto& [order, control] : focus_chain) {
@@ -93,50 +96,50 @@ void TForm1::BuildControls() {
   }
 }
 
-QWidget* TForm1::CreateControl(const ControlLayout& c) {
+QWidget* TForm1::CreateControl(const form::Control& c) {
+  const EventBinding events = EventsOf(c.name);
   switch (c.kind) {
-    case ControlKind::Picture: {
+    case form::ControlKind::Picture: {
       auto* picture = new QLabel(this);
       picture->setPixmap(EmblemPixmap());  // natural size, top-left, no scaling
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       picture->setFocusPolicy(Qt::NoFocus);
       return picture;
     }
-    case ControlKind::Label: {
+    case form::ControlKind::Label: {
       auto* label = new QLabel(QString::fromUtf8(c.caption), this);
       label->setFont(FontFor(c.kind));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setFocusPolicy(Qt::NoFocus);
       return label;
     }
-    case ControlKind::Button: {
+    case form::ControlKind::Button: {
       auto* button = new TButton(QString::fromUtf8(c.caption), this);
       button->setFont(FontFor(c.kind));
-      const ClickHandler on_click = c.on_click;
-      connect(button, &QPushButton::clicked, this, [this, button, on_click] {
+      connect(button, &QPushButton::clicked, this, [this, button, on_click = events.on_click] {
         RunGuarded(host_, [&] { (this->*on_click)(button); });
       });
       return button;
     }
-    case ControlKind::Field: {
+    case form::ControlKind::Field: {
       auto* field = new TEdit(this);
       field->setFont(FontFor(c.kind));
       field->SetColor(clSilver);
-      const ClickHandler on_click = c.on_click;
-      const KeyPressHandler on_key_press = c.on_key_press;
-      field->OnClick = [this, field, on_click] {
+      field->OnClick = [this, field, on_click = events.on_click] {
         RunGuarded(host_, [&] { (this->*on_click)(field); });
       };
-      field->OnKeyPress = [this, field, on_key_press](QChar key) {
+      field->OnKeyPress = [this, field, on_key_press = events.on_key_press](QChar key) {
         RunGuarded(host_, [&] { (this->*on_key_press)(field, key); });
       };
       // Every change of the text goes to the calculator: the user's own
       // edits (typing, pasting, deleting, undo) and those of assistive
-      // technology; the texts that the window shows come back unchanged.
-      const int k = FieldNumber(c.field);
+      // technology. The window's painting of the calculator's own text
+      // comes back unchanged and changes nothing.
+      const int k = c.action.field;
       connect(field, &QLineEdit::textChanged, this,
               [this, k](const QString& text) { calc_.SetText(k, text.toStdString()); });
-      this->*c.field = field;
+      TEdit** const kept[] = {&Edit1, &Edit2, &Edit3, &Edit4};
+      *kept[k - 1] = field;
       return field;
     }
   }
@@ -184,101 +187,73 @@ void TForm1::RequestClose() {
   if (action != TCloseAction::caNone) QCoreApplication::exit(0);
 }
 
-// The keypad's target first: a position that cannot be restored must not
-// disable the keypad.
+// The keypad's target first, then the saved position (calc::StartForm).
 void TForm1::FormCreate(QObject*) {
-  calc_.FormCreate();
-  const calc::SavedPosition saved = host_.LoadPosition();
   const QPoint designed = ScreenPosition(*this);
-  if (saved.left || saved.top) {
-    MoveToScreenPosition(*this, {saved.left.value_or(designed.x()), saved.top.value_or(designed.y())});
-  }
+  const std::optional<calc::ScreenPoint> saved = calc::StartForm(calc_, host_, {designed.x(), designed.y()});
+  if (saved) MoveToScreenPosition(*this, {saved->left, saved->top});
 }
 
-void TForm1::FormActivate(QObject*) {
-  calc_.FormActivate();
-  Show({});
-}
+void TForm1::FormActivate(QObject*) { Paint(calc_.FormActivate()); }
 
 void TForm1::FormClose(QObject*, TCloseAction&) {
   const QPoint corner = ScreenPosition(*this);
   host_.SavePosition(corner.x(), corner.y());
 }
 
-// --- Calculator state and compute actions --------------------------------
+// --- Calculator state, compute actions and entry events -----------------
 
-void TForm1::Show(std::initializer_list<int> written) {
+void TForm1::Paint(const calc::Outcome& outcome) {
   for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
     TEdit& field = Field(k);
-    field.SetColor(calc_.Colour(k) == calc::FieldColour::clWhite ? clWhite : clSilver);
-    if (std::find(written.begin(), written.end(), k) == written.end()) continue;
-    field.setText(QString::fromStdString(calc_.Text(k)));
+    if (outcome.TextChanged(k)) field.setText(QString::fromStdString(calc_.Text(k)));
+    if (outcome.colours) field.SetColor(calc_.Colour(k) == calc::FieldColour::clWhite ? clWhite : clSilver);
   }
+  if (outcome.focus != 0) Field(outcome.focus).setFocus();
+  if (outcome.failure) std::rethrow_exception(outcome.failure);
 }
 
-void TForm1::datareset() {
-  calc_.datareset();
-  Show({});
+void TForm1::datareset() { Paint(calc_.datareset()); }
+
+void TForm1::Perform(std::string_view control) { Paint(calc_.Perform(ActionOf(control))); }
+
+void TForm1::KeyPress(std::string_view field, QChar Key) {
+  Paint(calc::Calculator::KeyPress(ActionOf(field).field, Key.unicode()));
 }
 
-// The fields turn grey before the solve: a fault leaves the calculator with
-// every field grey, and the window shows it so.
-void TForm1::Compute(int k) {
-  datareset();
-  calc_.Compute(k);
-  Show({k});
-}
+// Each handler runs the action that the form description gives its own
+// control (Sender is ignored, as every handler ignores it).
+void TForm1::Button1Click(QObject*) { Perform("Button1"); }
+void TForm1::Button2Click(QObject*) { Perform("Button2"); }
+void TForm1::Button3Click(QObject*) { Perform("Button3"); }
+void TForm1::Button4Click(QObject*) { Perform("Button4"); }
+void TForm1::Button9Click(QObject*) { Perform("Button9"); }
+void TForm1::Button11Click(QObject*) { Perform("Button11"); }
+void TForm1::Button12Click(QObject*) { Perform("Button12"); }
+void TForm1::Button13Click(QObject*) { Perform("Button13"); }
+void TForm1::Button14Click(QObject*) { Perform("Button14"); }
+void TForm1::Button15Click(QObject*) { Perform("Button15"); }
+void TForm1::Button16Click(QObject*) { Perform("Button16"); }
+void TForm1::Button17Click(QObject*) { Perform("Button17"); }
+void TForm1::Button18Click(QObject*) { Perform("Button18"); }
+void TForm1::Button19Click(QObject*) { Perform("Button19"); }
+void TForm1::Button20Click(QObject*) { Perform("Button20"); }
+void TForm1::Button21Click(QObject*) { Perform("Button21"); }
 
-void TForm1::Button1Click(QObject*) { Compute(1); }
-void TForm1::Button2Click(QObject*) { Compute(2); }
-void TForm1::Button3Click(QObject*) { Compute(3); }
-void TForm1::Button4Click(QObject*) { Compute(4); }
+void TForm1::Edit1Click(QObject*) { Perform("Edit1"); }
+void TForm1::Edit2Click(QObject*) { Perform("Edit2"); }
+void TForm1::Edit3Click(QObject*) { Perform("Edit3"); }
+void TForm1::Edit4Click(QObject*) { Perform("Edit4"); }
 
-// --- Entry events ----------------------------------------------------------
-
-void TForm1::FieldClick(int k) {
-  calc_.FieldClick(k);
-  Show({k});
-}
-
-void TForm1::Edit1Click(QObject*) { FieldClick(1); }
-void TForm1::Edit2Click(QObject*) { FieldClick(2); }
-void TForm1::Edit3Click(QObject*) { FieldClick(3); }
-void TForm1::Edit4Click(QObject*) { FieldClick(4); }
-
-void TForm1::Button9Click(QObject*) {
-  calc_.AllClear();
-  Show({1, 2, 3, 4});
-  Edit1->setFocus();
-}
-
-void TForm1::KeypadKey(char c) {
-  calc_.KeypadKey(c);
-  Show({calc_.fieldno});
-}
-
-void TForm1::Button11Click(QObject*) { KeypadKey('7'); }
-void TForm1::Button12Click(QObject*) { KeypadKey('8'); }
-void TForm1::Button13Click(QObject*) { KeypadKey('9'); }
-void TForm1::Button14Click(QObject*) { KeypadKey('4'); }
-void TForm1::Button15Click(QObject*) { KeypadKey('5'); }
-void TForm1::Button16Click(QObject*) { KeypadKey('6'); }
-void TForm1::Button17Click(QObject*) { KeypadKey('1'); }
-void TForm1::Button18Click(QObject*) { KeypadKey('2'); }
-void TForm1::Button19Click(QObject*) { KeypadKey('3'); }
-void TForm1::Button20Click(QObject*) { KeypadKey('0'); }
-void TForm1::Button21Click(QObject*) { KeypadKey('.'); }
-
-// Enter in field k moves the focus to the next field of the ring 1-2-3-4-1.
-void TForm1::EnterRing(int k) { Field(calc::Calculator::NextInRing(k)).setFocus(); }
-
-void TForm1::Edit1KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(1); }
-void TForm1::Edit2KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(2); }
-void TForm1::Edit3KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(3); }
-void TForm1::Edit4KeyPress(QObject*, QChar Key) { if (Key == QChar(13)) EnterRing(4); }
+void TForm1::Edit1KeyPress(QObject*, QChar Key) { KeyPress("Edit1", Key); }
+void TForm1::Edit2KeyPress(QObject*, QChar Key) { KeyPress("Edit2", Key); }
+void TForm1::Edit3KeyPress(QObject*, QChar Key) { KeyPress("Edit3", Key); }
+void TForm1::Edit4KeyPress(QObject*, QChar Key) { KeyPress("Edit4", Key); }
 
 // --- Exit and version ------------------------------------------------------
 
 void TForm1::Button10Click(QObject*) { RequestClose(); }
 
 void TForm1::Button22Click(QObject*) { host_.ShowNotice(std::string(calc::kVersionText)); }
+
+}  // namespace window

@@ -1,29 +1,34 @@
 // SPDX-License-Identifier: MIT
 // The calculator window: four fields, their compute buttons, the on-screen
-// keypad, all clear, exit and version. The layout lives in form_layout.cpp;
-// this class holds the handlers that the layout binds to the controls'
-// events. The calculator itself is a calc::Calculator: each handler forwards
-// its event there and shows the calculator's state in the controls.
+// keypad, all clear, exit and version, built from the form description
+// (calc/form_description.h). The handlers are bound to the controls' events
+// by the event table (window/event_table.cpp); each runs its control's
+// action in the calc::Calculator and paints the outcome.
 #pragma once
 
 #include "calc/calculator.h"
 
 #include <QWidget>
 
-#include <initializer_list>
+#include <string_view>
 
 namespace calc {
 class FormHost;
+namespace form {
+struct Control;
 }
-struct ControlLayout;
-class TEdit;
+}  // namespace calc
 class QChar;
 class QCloseEvent;
 class QEvent;
 
+namespace window {
+
+class TEdit;
+
 // What the closing handler may decide about the window; FormClose leaves it
 // as it comes (caHide), and anything but caNone ends the program.
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TCloseAction { caNone, caHide };
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -45,7 +50,7 @@ class TForm1 : public QWidget {
   TEdit* Edit3 = nullptr;
   TEdit* Edit4 = nullptr;
 
-  // Event handlers, bound to the controls by the layout table. Each is called
+  // Event handlers, bound to the controls by the event table. Each is called
   // through the fault guard; Sender is the control that raised the event.
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -96,15 +101,14 @@ class TForm1 : public QWidget {
  private:
   void KeepDesignedSize();
   void BuildControls();
-  QWidget* CreateControl(const ControlLayout& c);
+  QWidget* CreateControl(const calc::form::Control& c);
   TEdit& Field(int k) const;
-  // Shows the calculator's state: the colours, and the texts of the fields
-  // that the last action wrote.
-  void Show(std::initializer_list<int> written);
-  void Compute(int k);
-  void FieldClick(int k);
-  void KeypadKey(char c);
-  void EnterRing(int k);
+  // Runs the action of the control named `control`.
+  void Perform(std::string_view control);
+  // A key typed into the field named `field`.
+  void KeyPress(std::string_view field, QChar Key);
+  // Paints what the action changed, then hands its failure (if any) on.
+  void Paint(const calc::Outcome& outcome);
 
   calc::FormHost& host_;
   calc::Calculator calc_;
@@ -114,3 +118,5 @@ class TForm1 : public QWidget {
 
 // The one calculator window.
 extern TForm1* Form1;
+
+}  // namespace window

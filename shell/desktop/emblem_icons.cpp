@@ -6,7 +6,7 @@
 // usage: emblem_icons OUTPUT_FOLDER SIZE...
 //   writes OUTPUT_FOLDER/<n>x<n>/apps/tavoline32.png for each SIZE and
 //   OUTPUT_FOLDER/scalable/apps/tavoline32.svg
-#include "window/emblem.xpm"
+#include "calc/emblem.xpm"
 
 #include <QColor>
 #include <QDir>

@@ -3,6 +3,8 @@
 // fieldno and errmsg out.
 #include "calc/calculator.h"
 
+#include "calc/form_description.h"
+
 #include "arith/failures.h"
 #include "arith/fp_env.h"
 
@@ -93,7 +95,11 @@ TEST(CalculatorCompute, AFaultLeavesTheTargetAndEveryFieldSilver) {
   c.Compute(4);
   const std::string before = c.Text(4);
   c.SetText(3, "0");  // film length over a thickness of 0
-  EXPECT_THROW(c.Compute(4), arith::EZeroDivide);
+  const calc::Outcome fault = c.Compute(4);
+  ASSERT_TRUE(fault.failure);
+  EXPECT_THROW(std::rethrow_exception(fault.failure), arith::EZeroDivide);
+  EXPECT_TRUE(fault.colours) << "the window paints every field grey";
+  EXPECT_TRUE(fault.texts.none()) << "and writes no text";
   EXPECT_EQ(c.Text(4), before);
   EXPECT_EQ(Colours(c), "ssss");
   EXPECT_EQ(c.errmsg, "");
@@ -173,6 +179,60 @@ TEST(CalculatorEntry, ANewCalculatorIsEmptyAndSilver) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(c.Text(k), "") << k;
   EXPECT_EQ(Colours(c), "ssss");
   EXPECT_EQ(c.errmsg, "");
+}
+
+// What each action tells the window to paint: exactly the fields whose
+// text it wrote, whether the colours were set, where the focus goes.
+struct OutcomeCase {
+  const char* name;
+  calc::Outcome (*action)(Calculator&);
+  const char* texts;  // one letter per field: t written, - not
+  bool colours;
+  int focus;
+};
+
+const OutcomeCase kOutcomeCases[] = {
+    {"compute", [](Calculator& c) { return c.Compute(1); }, "t---", true, 0},
+    {"compute with the field message", [](Calculator& c) { return c.Compute(3); }, "--t-", true, 0},
+    {"field click", [](Calculator& c) { return c.FieldClick(2); }, "-t--", true, 0},
+    {"keypad into the target", [](Calculator& c) { c.FieldClick(4); return c.KeypadKey('5'); }, "---t", false, 0},
+    {"all clear", [](Calculator& c) { return c.AllClear(); }, "tttt", true, 1},
+    {"activation", [](Calculator& c) { return c.FormActivate(); }, "----", true, 0},
+    {"Enter in field 4", [](Calculator&) { return Calculator::KeyPress(4, 13); }, "----", false, 1},
+    {"Enter in field 2", [](Calculator&) { return Calculator::KeyPress(2, 13); }, "----", false, 3},
+    {"another key", [](Calculator&) { return Calculator::KeyPress(2, U'5'); }, "----", false, 0},
+    {"the version button", [](Calculator& c) { return c.Perform(calc::form::ControlNamed("Button22")->action); },
+     "----", false, 0},
+};
+
+TEST(CalculatorOutcome, SaysWhatTheWindowMustPaint) {
+  for (const OutcomeCase& row : kOutcomeCases) {
+    SCOPED_TRACE(row.name);
+    Calculator c = Started({"", "76", "25", "3000"});
+    const calc::Outcome outcome = row.action(c);
+    std::string texts;
+    for (int k = 1; k <= 4; ++k) texts += outcome.TextChanged(k) ? 't' : '-';
+    EXPECT_EQ(texts, row.texts);
+    EXPECT_EQ(outcome.colours, row.colours);
+    EXPECT_EQ(outcome.focus, row.focus);
+    EXPECT_FALSE(outcome.failure);
+  }
+}
+
+// Each control's action in the form description runs the model's action:
+// the keypad keys type their own character, the compute buttons solve
+// their own field.
+TEST(CalculatorOutcome, ControlsPerformTheirActions) {
+  Calculator c = Started({"", "76", "25", "3000"});
+  c.Perform(calc::form::ControlNamed("Button1")->action);
+  EXPECT_EQ(c.Text(1), "318.23");
+  c.Perform(calc::form::ControlNamed("Edit2")->action);
+  for (const char* key : {"Button17", "Button21", "Button20", "Button11"}) {
+    c.Perform(calc::form::ControlNamed(key)->action);
+  }
+  EXPECT_EQ(c.Text(2), "1.07");
+  c.Perform(calc::form::ControlNamed("Button9")->action);
+  EXPECT_EQ(c.Text(1) + c.Text(2) + c.Text(3) + c.Text(4), "");
 }
 
 }  // namespace

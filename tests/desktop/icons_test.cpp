@@ -2,7 +2,7 @@
 // The theme icons against the emblem they are made from: the 32 px PNG is
 // the emblem pixel for pixel, every other size is a nearest-neighbour copy
 // with no colour that the emblem lacks, and the SVG paints the same pixels.
-#include "window/emblem.xpm"
+#include "calc/emblem.xpm"
 
 #include <QFile>
 #include <QImage>

@@ -4,38 +4,20 @@ private copy of the executable, driven by mouse and keyboard."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 
-from xsession import wait_until
+from xsession import wait_until  # noqa: E402
 
-TITLE = "Tavoline32 3.10"
-TITLE_RE = r"^Tavoline32 3\.10$"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "expected"))
+from layout import CAPTION as TITLE, CLIENT_SIZE, DESIGNED_POSITION, KEYPAD, LAYOUT, TAB_ORDER  # noqa: E402
+
+TITLE_RE = "^" + TITLE.replace(".", r"\.") + "$"
 # The version box and the fault box carry the application title: the
 # executable's name up to its first ".", letters after the first in lower case.
 BOX_TITLE = "tavoline32"
-DESIGNED_POSITION = (207, 142)
-CLIENT_SIZE = (312, 213)
 SILVER = (192, 192, 192)
 WHITE = (255, 255, 255)
-
-# Left, top, width, height within the client area at 96 dpi.
-LAYOUT = {
-    "Button1": (8, 56, 105, 25), "Button2": (8, 88, 105, 25),
-    "Button3": (8, 120, 105, 25), "Button4": (8, 152, 105, 25),
-    "Button9": (8, 184, 201, 25), "Button10": (216, 184, 89, 25),
-    "Edit1": (120, 56, 89, 25), "Edit2": (120, 88, 89, 25),
-    "Edit3": (120, 120, 89, 25), "Edit4": (120, 152, 89, 25),
-    "Button11": (216, 56, 25, 25), "Button12": (248, 56, 25, 25), "Button13": (280, 56, 25, 25),
-    "Button14": (216, 88, 25, 25), "Button15": (248, 88, 25, 25), "Button16": (280, 88, 25, 25),
-    "Button17": (216, 120, 25, 25), "Button18": (248, 120, 25, 25), "Button19": (280, 120, 25, 25),
-    "Button20": (216, 152, 57, 25), "Button21": (280, 152, 25, 25),
-    "Button22": (256, 16, 49, 25),
-}
-KEYPAD = {"7": "Button11", "8": "Button12", "9": "Button13", "4": "Button14", "5": "Button15",
-          "6": "Button16", "1": "Button17", "2": "Button18", "3": "Button19", "0": "Button20",
-          ".": "Button21"}
-TAB_ORDER = ["Edit1", "Button1", "Button2", "Button3", "Button4", "Button9", "Button10",
-             "Edit2", "Edit3"] + [f"Button{n}" for n in range(11, 22)] + ["Edit4", "Button22"]
 
 
 class Calculator:

@@ -15,6 +15,8 @@
 #include "tests/window/fake_host.h"
 #include "window/tform1.h"
 
+using window::TForm1;
+
 namespace {
 
 constexpr int kTenMegabytes = 10 * 1024 * 1024;

@@ -157,13 +157,6 @@ TEST_F(ButtonIconStyleTest, TheFaultBoxAndTheApplicationErrorBoxShowAPlainOk) {
   }
 }
 
-TEST(FatalText, NamesTheClassAndTheMessage) {
-  EXPECT_EQ(shell::FatalText(std::make_exception_ptr(arith::EZeroDivide())),
-            "EZeroDivide: 0 による浮動小数点数除算");
-  EXPECT_EQ(shell::FatalText(std::make_exception_ptr(std::runtime_error("no window"))),
-            "std::runtime_error: no window");
-}
-
 TEST(ShowFatalError, UsesTheApplicationErrorCaptionAndTheStopIcon) {
   ShownBox shown;
   ModalProbe probe([&shown](QWidget& widget) {

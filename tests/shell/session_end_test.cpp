@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using window::TForm1;
+
 namespace {
 
 using test_loop::RunLoopWith;

@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+using window::TForm1;
+
 namespace {
 
 namespace fs = std::filesystem;

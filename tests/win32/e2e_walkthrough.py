@@ -14,12 +14,14 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "..", "..", "scripts", "wine-run")
-CAPTION = "Tavoline32 3.10"
-# Client-area centres of the controls in the layout table (96 dpi).
-TABLE = {"Button1": (8, 56, 105, 25), "Button3": (8, 120, 105, 25), "Button10": (216, 184, 89, 25),
-         "Button22": (256, 16, 49, 25), "Edit1": (120, 56, 89, 25), "Edit2": (120, 88, 89, 25),
-         "Edit3": (120, 120, 89, 25), "Edit4": (120, 152, 89, 25), "3": (280, 120, 25, 25),
-         "6": (280, 88, 25, 25), "7": (216, 56, 25, 25), "0": (216, 152, 57, 25)}
+sys.path.insert(0, os.path.join(HERE, "..", "expected"))
+from layout import CAPTION, CLIENT_SIZE, CONTROLS, DESIGNED_POSITION, KEYPAD, LAYOUT  # noqa: E402
+
+# The controls' places in the client area (96 dpi), by name or, for the
+# keypad, by the character a key types.
+TABLE = {**LAYOUT, **{c: LAYOUT[name] for c, name in KEYPAD.items()}}
+# The fields among the window's controls, in order of creation.
+FIELD_LINES = [i for i, c in enumerate(CONTROLS) if c["kind"] == "field"]
 failures = []
 
 
@@ -75,7 +77,7 @@ def box_text(build, title):
 def field_texts(build):
     """Edit1 to Edit4, from the window's controls in order of creation."""
     lines = box_text(build, CAPTION).split("\n")
-    return [lines[i] for i in (8, 9, 10, 23)] if len(lines) > 23 else lines
+    return [lines[i] for i in FIELD_LINES] if len(lines) > max(FIELD_LINES) else lines
 
 
 def clipboard():
@@ -91,7 +93,7 @@ class Form:
         _, _, width, height = geometry(window)
         # Outer = client + 2 borders (+ caption): find the scale that fits.
         for measured in range(12, 40):
-            client_w, client_h = round(312 * measured / 12), round(213 * measured / 12)
+            client_w, client_h = (round(size * measured / 12) for size in CLIENT_SIZE)
             border = (width - client_w) / 2
             caption = height - client_h - border
             if border == int(border) and 0 <= border <= 12 and 10 <= caption <= 40:
@@ -160,7 +162,7 @@ def walkthrough(build, folder):
         process.kill()
         return
     x, y, _, _ = geometry(window)
-    check("first start at (207, 142)", (x, y) == (207, 142), f"({x}, {y})")
+    check(f"first start at {DESIGNED_POSITION}", (x, y) == DESIGNED_POSITION, f"({x}, {y})")
     form = Form(window)
     print(f"     (the window font measures {round(form.scale * 12)} for \"0\": scale {form.scale:.3f})")
 
@@ -236,7 +238,8 @@ def walkthrough(build, folder):
     xdo("mousedown", "1")
     time.sleep(0.3)
     for step in range(1, 11):  # the system's move loop follows the pointer
-        xdo("mousemove", str(207 + grab[0] + (300 - 207) * step // 10), str(142 + grab[1] + (50 - 142) * step // 10))
+        left, top = DESIGNED_POSITION
+        xdo("mousemove", str(left + grab[0] + (300 - left) * step // 10), str(top + grab[1] + (50 - top) * step // 10))
         time.sleep(0.05)
     time.sleep(0.3)
     xdo("mouseup", "1")

@@ -3,19 +3,20 @@
 // application title from the executable's path.
 #include <gtest/gtest.h>
 
+#include "calc/form_description.h"
+#include "tests/calc/title_cases.h"
 #include "win32/application_title.h"
-#include "win32/form_layout.h"
 #include "win32/form_scaling.h"
+#include "win32/wide_text.h"
 
 namespace {
 
 using win32::ControlRect;
 using win32::FormScaling;
-using win32::kFormLayout;
+using calc::form::kControls;
 
-const win32::ControlLayout& Control(const char* name) {
-  for (const auto& c : kFormLayout)
-    if (std::string_view(c.name) == name) return c;
+const calc::form::Control& Control(const char* name) {
+  if (const calc::form::Control* c = calc::form::ControlNamed(name)) return *c;
   throw std::invalid_argument(name);
 }
 
@@ -33,12 +34,12 @@ TEST(FormScalingTest, TwelvePixelsForZeroScaleNothing) {
     EXPECT_FALSE(scaling.scales());
     EXPECT_EQ(scaling.ClientWidth(), 312);
     EXPECT_EQ(scaling.ClientHeight(), 213);
-    for (const auto& c : kFormLayout) {
+    for (const auto& c : kControls) {
       const ControlRect r = scaling.Place(c);
-      EXPECT_EQ(r.left, c.left);
-      EXPECT_EQ(r.top, c.top);
-      EXPECT_EQ(r.width, c.width);
-      EXPECT_EQ(r.height, c.height);
+      EXPECT_EQ(r.left, c.rect.left);
+      EXPECT_EQ(r.top, c.rect.top);
+      EXPECT_EQ(r.width, c.rect.width);
+      EXPECT_EQ(r.height, c.rect.height);
     }
     EXPECT_EQ(scaling.FontHeight(16), 16);
   }
@@ -69,15 +70,10 @@ TEST(FormScalingTest, FontsScaleInWholePoints) {
   EXPECT_EQ(at144.FontHeight(16), 32);  // 16 px at 144 dpi are 8 pt -> 16 pt -> 32 px
 }
 
+// The title rows of the Linux program, with the system's own lower case.
 TEST(ApplicationTitleTest, FromTheExecutableName) {
-  struct Case {
-    const wchar_t* path;
-    const wchar_t* title;
-  };
-  for (const Case& c : {Case{L"C:\\Tools\\ROLLWIND.EXE", L"Rollwind"}, Case{L"D:\\Apps\\Winder.Tool.exe", L"Winder"},
-                        Case{L"C:\\x\\tavoline32.exe", L"tavoline32"}, Case{L"C:\\dir.v2\\NoDot", L"Nodot"},
-                        Case{L"Z:/tmp/ÄBC.EXE", L"Äbc"}, Case{L"C:\\巻きX.exe", L"巻きx"}}) {
-    EXPECT_EQ(win32::TitleFromPath(c.path), c.title);
+  for (const TitleCase& c : TitleCases()) {
+    EXPECT_EQ(win32::Narrow(win32::TitleFromPath(win32::Widen(c.path))), c.title) << c.path;
   }
 }
 

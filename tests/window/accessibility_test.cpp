@@ -2,7 +2,8 @@
 // What assistive technology reads for each control of the window.
 #include "tests/window/window_fixture.h"
 
-#include "window/form_layout.h"
+#include "calc/form_description.h"
+#include "tests/expected/layout.h"
 
 #include <QAccessible>
 
@@ -19,9 +20,9 @@ std::string AccessibleText(QWidget* w, QAccessible::Text which) {
 }
 
 TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
-  for (const ControlLayout& c : kFormLayout) {
+  for (const calc::form::Control& c : calc::form::kControls) {
     SCOPED_TRACE(c.name);
-    QWidget* w = Find(c.name);
+    QWidget* w = Find(std::string(c.name).c_str());
     ASSERT_NE(w, nullptr);
     // What a screen reader lists: the interface's texts, from the layout.
     const std::string name = AccessibleText(w, QAccessible::Name);
@@ -50,7 +51,7 @@ TEST_F(AccessibilityTest, NamesSayWhatEachControlStandsFor) {
       {"Button18", "2"},              {"Button19", "3"},
       {"Button20", "0"},              {"Button21", "."},
   };
-  ASSERT_EQ(expected.size(), kFormLayout.size());
+  ASSERT_EQ(expected.size(), expected::Layout().controls.size());
   for (const auto& [name, accessible] : expected) {
     EXPECT_EQ(AccessibleText(Find(name.c_str()), QAccessible::Name), accessible) << name;
   }
@@ -59,11 +60,11 @@ TEST_F(AccessibilityTest, NamesSayWhatEachControlStandsFor) {
 // Each keypad key's name is what it types: clicking it after a field click
 // leaves exactly that text in the field.
 TEST_F(AccessibilityTest, KeypadNamesMatchWhatTheKeysType) {
-  for (const char* key : {"Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
-                          "Button17", "Button18", "Button19", "Button20", "Button21"}) {
+  for (const expected::Control& key : expected::Layout().controls) {
+    if (key.types.empty()) continue;
     QTest::mouseClick(Field(2), Qt::LeftButton);
-    Click(key);
-    EXPECT_EQ(Text(2), AccessibleText(Find(key), QAccessible::Name)) << key;
+    Click(key.name.c_str());
+    EXPECT_EQ(Text(2), AccessibleText(Find(key.name.c_str()), QAccessible::Name)) << key.name;
   }
 }
 

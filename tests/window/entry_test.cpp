@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Field clicks, keypad, typed keys and all clear.
+#include "tests/expected/layout.h"
 #include "tests/window/window_fixture.h"
 
 #include <functional>
@@ -19,27 +20,20 @@ TEST_F(EntryTest, KeypadFollowsTheClickNotTheFocus) {
   EXPECT_EQ(form_->Model().fieldno, 1);
 }
 
-struct KeypadKey {
-  const char* button;
-  const char* appended;
-};
-
-class KeypadTest : public WindowTest, public ::testing::WithParamInterface<KeypadKey> {};
-
-TEST_P(KeypadTest, AppendsItsCharacterToTheTarget) {
-  Type(3, "1");
-  Click(GetParam().button);
-  EXPECT_EQ(Text(3), std::string("1") + GetParam().appended);
-  EXPECT_EQ(FocusName(), GetParam().button);
+// Every key that the expected table says types a character.
+TEST_F(EntryTest, EveryKeypadKeyAppendsItsCharacterToTheTarget) {
+  int keys = 0;
+  for (const expected::Control& key : expected::Layout().controls) {
+    if (key.types.empty()) continue;
+    SCOPED_TRACE(key.name);
+    ++keys;
+    Type(3, "1");
+    Click(key.name.c_str());
+    EXPECT_EQ(Text(3), "1" + key.types);
+    EXPECT_EQ(FocusName(), key.name);
+  }
+  EXPECT_EQ(keys, 11);
 }
-
-INSTANTIATE_TEST_SUITE_P(Keys, KeypadTest,
-                         ::testing::Values(KeypadKey{"Button11", "7"}, KeypadKey{"Button12", "8"},
-                                           KeypadKey{"Button13", "9"}, KeypadKey{"Button14", "4"},
-                                           KeypadKey{"Button15", "5"}, KeypadKey{"Button16", "6"},
-                                           KeypadKey{"Button17", "1"}, KeypadKey{"Button18", "2"},
-                                           KeypadKey{"Button19", "3"}, KeypadKey{"Button20", "0"},
-                                           KeypadKey{"Button21", "."}));
 
 TEST_F(EntryTest, AFocusedKeypadKeyIsPressedAgainByEnterAndSpace) {
   Click("Edit2");

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Focus order: Tab and Shift+Tab walk it and wrap; arrow keys on buttons
 // move along it; Enter moves round the fields.
+#include "tests/expected/layout.h"
 #include "tests/window/window_fixture.h"
 
 #include <vector>
 
 namespace {
 
-const std::vector<std::string> kTabOrder = {
-    "Edit1",    "Button1",  "Button2",  "Button3",  "Button4",  "Button9",
-    "Button10", "Edit2",    "Edit3",    "Button11", "Button12", "Button13",
-    "Button14", "Button15", "Button16", "Button17", "Button18", "Button19",
-    "Button20", "Button21", "Edit4",    "Button22"};
+const std::vector<std::string> kTabOrder = expected::Layout().TabOrder();
 
 using FocusTest = WindowTest;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window and its 24 controls against the design table.
+#include "tests/expected/layout.h"
 #include "tests/window/window_fixture.h"
 
 #include <QFontInfo>
@@ -13,43 +14,12 @@
 
 namespace {
 
-struct ExpectedControl {
-  const char* name;
-  const char* class_name;
-  int left, top, width, height;
-  const char* text;
-  int pixel_size;  // 0 for the picture
-  bool bold;
-};
-
-// clang-format off
-const ExpectedControl kControls[] = {
-  {"pic",      "QLabel",    8,   8,  33, 33, "",                   0, false},
-  {"Label1",   "QLabel",   56,  16, 193, 25, "フィルムロール計算", 21, true},
-  {"Button1",  "TButton",   8,  56, 105, 25, "巻き外径(mm)",       13, false},
-  {"Button2",  "TButton",   8,  88, 105, 25, "コア外径(mm)",       13, false},
-  {"Button3",  "TButton",   8, 120, 105, 25, "フィルム厚さ(μ)",    13, false},
-  {"Button4",  "TButton",   8, 152, 105, 25, "フィルム長さ(m)",    13, false},
-  {"Button9",  "TButton",   8, 184, 201, 25, "オールクリア",       13, false},
-  {"Button10", "TButton", 216, 184,  89, 25, "終了",               13, false},
-  {"Edit1",    "TEdit",   120,  56,  89, 25, "",                   16, false},
-  {"Edit2",    "TEdit",   120,  88,  89, 25, "",                   16, false},
-  {"Edit3",    "TEdit",   120, 120,  89, 25, "",                   16, false},
-  {"Button11", "TButton", 216,  56,  25, 25, "７",                 13, false},
-  {"Button12", "TButton", 248,  56,  25, 25, "８",                 13, false},
-  {"Button13", "TButton", 280,  56,  25, 25, "９",                 13, false},
-  {"Button14", "TButton", 216,  88,  25, 25, "４",                 13, false},
-  {"Button15", "TButton", 248,  88,  25, 25, "５",                 13, false},
-  {"Button16", "TButton", 280,  88,  25, 25, "６",                 13, false},
-  {"Button17", "TButton", 216, 120,  25, 25, "１",                 13, false},
-  {"Button18", "TButton", 248, 120,  25, 25, "２",                 13, false},
-  {"Button19", "TButton", 280, 120,  25, 25, "３",                 13, false},
-  {"Button20", "TButton", 216, 152,  57, 25, "０",                 13, false},
-  {"Button21", "TButton", 280, 152,  25, 25, "・",                 13, false},
-  {"Button22", "TButton", 256,  16,  49, 25, "Ver.",               13, false},
-  {"Edit4",    "TEdit",   120, 152,  89, 25, "",                   16, false},
-};
-// clang-format on
+// The Qt class that stands for each kind of control.
+const char* ClassOf(const std::string& kind) {
+  if (kind == "button") return "window::TButton";
+  if (kind == "field") return "window::TEdit";
+  return "QLabel";  // picture and label
+}
 
 QString TextOf(QWidget* w) {
   if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
@@ -61,21 +31,24 @@ QString TextOf(QWidget* w) {
 using LayoutTest = WindowTest;
 
 TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
-  for (const ExpectedControl& c : kControls) {
+  for (const expected::Control& c : expected::Layout().controls) {
     SCOPED_TRACE(c.name);
-    QWidget* w = Find(c.name);
+    QWidget* w = Find(c.name.c_str());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), form_.get());
-    EXPECT_STREQ(w->metaObject()->className(), c.class_name);
+    EXPECT_STREQ(w->metaObject()->className(), ClassOf(c.kind));
     EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
-    EXPECT_EQ(TextOf(w).toStdString(), c.text);
-    if (c.pixel_size != 0) {
-      EXPECT_EQ(w->font().pixelSize(), c.pixel_size);
-      EXPECT_EQ(w->font().bold(), c.bold);
+    EXPECT_EQ(TextOf(w).toStdString(), c.caption);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, c.tab_order >= 0);
+    if (c.kind != "picture") {
+      const expected::Font font = expected::Layout().FontOf(c.kind);
+      EXPECT_EQ(w->font().pixelSize(), font.height);
+      EXPECT_EQ(w->font().bold(), font.bold);
       EXPECT_EQ(w->font().families().value(0).toStdString(), "ＭＳ Ｐゴシック");
       // What the user sees: the face that renders, at the designed size,
       // with a glyph for every character of the caption.
-      EXPECT_EQ(QFontInfo(w->font()).pixelSize(), c.pixel_size);
+      EXPECT_EQ(QFontInfo(w->font()).pixelSize(), font.height);
       const QRawFont face = QRawFont::fromFont(w->font());
       ASSERT_TRUE(face.isValid());
       for (const QChar ch : TextOf(w)) {
@@ -89,7 +62,7 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
 TEST_F(LayoutTest, HasExactlyTheDesignedControls) {
   const QList<QWidget*> children =
       form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-  EXPECT_EQ(children.size(), std::size(kControls));
+  EXPECT_EQ(static_cast<std::size_t>(children.size()), expected::Layout().controls.size());
   for (const char* absent : {"Button5", "Button6", "Button7", "Button8"}) {
     EXPECT_EQ(form_->findChild<QWidget*>(absent), nullptr) << absent;
   }
@@ -97,9 +70,10 @@ TEST_F(LayoutTest, HasExactlyTheDesignedControls) {
 
 TEST_F(LayoutTest, WindowIsFixedSilverAndTitled) {
   EXPECT_EQ(form_->objectName().toStdString(), "Form1");
-  EXPECT_EQ(Form1, form_.get());
-  EXPECT_EQ(form_->windowTitle().toStdString(), "Tavoline32 3.10");
-  EXPECT_EQ(form_->size(), QSize(312, 213));
+  EXPECT_EQ(window::Form1, form_.get());
+  const expected::Window& design = expected::Layout();
+  EXPECT_EQ(form_->windowTitle().toStdString(), design.caption);
+  EXPECT_EQ(form_->size(), QSize(design.client_width, design.client_height));
   // Not fixed (window managers would drop maximise), but no drag of the
   // frame can take a step of the size increment.
   EXPECT_EQ(form_->minimumSize(), QSize(312, 213));
@@ -112,7 +86,7 @@ TEST_F(LayoutTest, WindowIsFixedSilverAndTitled) {
   ASSERT_NE(form_->windowHandle(), nullptr);
   EXPECT_EQ(form_->windowHandle()->baseSize(), QSize(312, 213));
   EXPECT_EQ(form_->windowHandle()->sizeIncrement(), form_->sizeIncrement());
-  EXPECT_EQ(form_->pos(), QPoint(207, 142));
+  EXPECT_EQ(form_->pos(), QPoint(design.left, design.top));
   EXPECT_TRUE(form_->autoFillBackground());
   EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_FALSE(form_->windowIcon().isNull());

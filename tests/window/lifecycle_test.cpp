@@ -9,6 +9,9 @@
 
 #include <functional>
 
+using window::TForm1;
+using window::Form1;
+
 namespace {
 
 using test_loop::RunLoopWith;

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using window::TForm1;
+
 namespace {
 
 // What a dark desktop scheme gives every application: light text on dark

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using window::TForm1;
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
