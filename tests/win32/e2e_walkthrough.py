@@ -4,7 +4,8 @@
 # driven by xdotool and read through the clipboard: the first start, the
 # typical calculation, the division-by-zero fault box, the version box, the
 # position saved beside the executable and restored, and a settings file
-# with the read-only attribute. Usage: e2e_walkthrough.py BUILD-WIN64
+# with the read-only attribute. Usage: e2e_walkthrough.py BUILD (build-win64
+# or build-win32)
 import os
 import shutil
 import subprocess
@@ -14,6 +15,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "..", "..", "scripts", "wine-run")
+SETUP = os.path.join(HERE, "..", "..", "scripts", "wine-setup")
 CAPTION = "Tavoline32 3.10"
 # Client-area centres of the controls in the layout table (96 dpi).
 TABLE = {"Button1": (8, 56, 105, 25), "Button3": (8, 120, 105, 25), "Button10": (216, 184, 89, 25),
@@ -295,14 +297,19 @@ def main():
                 break
             time.sleep(0.1)
         # Wine's desktop process, which keeps the clipboard in step with X,
-        # stays with the display it started on: a fresh server for this one.
-        setup = os.path.join(HERE, "..", "..", "scripts", "wine-setup")
-        subprocess.run([setup, "--restart"], check=True)
+        # stays with the display it started on: a fresh server for this one,
+        # in a prefix of the walkthroughs' own, since that server's restart
+        # and the session end would end the other tests' programs too.
+        base = os.environ.get("TAVOLINE_WINEPREFIX") or os.path.join(
+            os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "tavoline32-wine")
+        os.environ["TAVOLINE_WINEPREFIX"] = base + "-e2e"
+        subprocess.run([SETUP, "--restart"], check=True)
         shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), folder)
         walkthrough(build, folder)
     finally:
         subprocess.run(["chmod", "-R", "u+w", folder])
         shutil.rmtree(folder, ignore_errors=True)
+        subprocess.run([SETUP, "--stop"])
         xvfb.terminate()
         xvfb.wait()
     print(f"{len(failures)} failed" if failures else "walkthrough passed")
