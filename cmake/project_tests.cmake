@@ -10,7 +10,9 @@
 # In the Windows build every test also carries "wine", its name starts with
 # the build's name (win64_ or win32_, PROJECT_TEST_PREFIX) so that one ctest
 # run holds the Linux and both Windows builds' tests side by side, and it
-# runs in the prepared Wine prefix (the fixture wine_prefix below).
+# runs in the build's own Wine prefix (TAVOLINE_WINE_BUILD, read by
+# scripts/wine-run), prepared by the fixture wine_prefix_<build> below: the
+# two builds' tests run side by side without sharing the prefix's state.
 #   project_test(<name> <kind>... COMMAND <command> <arg>...)
 # Further properties: set_tests_properties(${PROJECT_TEST_PREFIX}<name> ...).
 set(PROJECT_TEST_KINDS unit widget process e2e package)
@@ -34,22 +36,24 @@ function(project_test name)
   set(test ${PROJECT_TEST_PREFIX}${name})
   add_test(NAME ${test} COMMAND ${arg_COMMAND})
   if(WIN32)
-    set_tests_properties(${test} PROPERTIES LABELS "${kinds};wine" FIXTURES_REQUIRED wine_prefix)
+    set_tests_properties(${test} PROPERTIES LABELS "${kinds};wine"
+      FIXTURES_REQUIRED wine_prefix_${PROJECT_WINDOWS_NAME}
+      ENVIRONMENT_MODIFICATION TAVOLINE_WINE_BUILD=set:${PROJECT_WINDOWS_NAME})
   else()
     set_tests_properties(${test} PROPERTIES LABELS "${kinds}")
   endif()
 endfunction()
 
-# The Wine prefix for the Windows tests (scripts/wine-setup: made once, a
-# persistent wineserver), and the server's end after the last of them. Both
-# Windows builds name the same fixture: in a run that holds both, ctest
-# starts every setup before the first test and stops the server after the
-# last.
+# The build's Wine prefix for its tests (scripts/wine-setup: made once, a
+# persistent wineserver), and the server's end after the last of them.
 function(project_wine_fixture)
-  add_test(NAME ${PROJECT_TEST_PREFIX}wine_setup COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-setup)
-  add_test(NAME ${PROJECT_TEST_PREFIX}wine_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-setup --stop)
+  set(setup ${PROJECT_SOURCE_DIR}/scripts/wine-setup)
+  add_test(NAME ${PROJECT_TEST_PREFIX}wine_setup COMMAND ${setup})
+  add_test(NAME ${PROJECT_TEST_PREFIX}wine_stop COMMAND ${setup} --stop)
+  set_tests_properties(${PROJECT_TEST_PREFIX}wine_setup ${PROJECT_TEST_PREFIX}wine_stop PROPERTIES
+    LABELS wine ENVIRONMENT_MODIFICATION TAVOLINE_WINE_BUILD=set:${PROJECT_WINDOWS_NAME})
   set_tests_properties(${PROJECT_TEST_PREFIX}wine_setup PROPERTIES
-    FIXTURES_SETUP wine_prefix RESOURCE_LOCK wine_prefix LABELS wine TIMEOUT 300)
+    FIXTURES_SETUP wine_prefix_${PROJECT_WINDOWS_NAME} TIMEOUT 300)
   set_tests_properties(${PROJECT_TEST_PREFIX}wine_stop PROPERTIES
-    FIXTURES_CLEANUP wine_prefix RESOURCE_LOCK wine_prefix LABELS wine)
+    FIXTURES_CLEANUP wine_prefix_${PROJECT_WINDOWS_NAME})
 endfunction()

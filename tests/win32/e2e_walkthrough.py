@@ -300,9 +300,7 @@ def main():
         # stays with the display it started on: a fresh server for this one,
         # in a prefix of the walkthroughs' own, since that server's restart
         # and the session end would end the other tests' programs too.
-        base = os.environ.get("TAVOLINE_WINEPREFIX") or os.path.join(
-            os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "tavoline32-wine")
-        os.environ["TAVOLINE_WINEPREFIX"] = base + "-e2e"
+        os.environ["TAVOLINE_WINE_BUILD"] = "e2e"
         subprocess.run([SETUP, "--restart"], check=True)
         shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), folder)
         walkthrough(build, folder)
