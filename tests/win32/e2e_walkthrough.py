@@ -126,7 +126,9 @@ def start(folder):
     log = open(os.path.join(folder, "wine.log"), "ab")
     process = subprocess.Popen([WINE_RUN, os.path.join(folder, "tavoline32.exe")], cwd=folder, stdout=log,
                                stderr=log)
-    window = find(CAPTION)
+    # A first start in a new prefix, or through the 32-bit emulator, takes
+    # up to about 15 s to its first frame.
+    window = find(CAPTION, timeout=60.0)
     time.sleep(0.5)  # the first activation puts the caret into Edit1
     return process, window
 
