@@ -346,10 +346,8 @@ def main():
     with os.fdopen(read_end) as displayfd:
         os.environ["DISPLAY"] = ":" + displayfd.readline().strip()
     # A prefix of its own, beside the walkthrough's, whose windows the window
-    # manager takes.
-    base = os.environ.get("TAVOLINE_WINEPREFIX") or os.path.join(
-        os.environ.get("XDG_CACHE_HOME") or os.path.join(os.environ["HOME"], ".cache"), "tavoline32-wine")
-    os.environ["TAVOLINE_WINEPREFIX"] = base + "-managed"
+    # manager takes (scripts/wine-setup and wine-run add the suffix).
+    os.environ["TAVOLINE_WINE_BUILD"] = "managed"
     folder = tempfile.mkdtemp(prefix="tavoline32-taskbar-")
     wm = None
     try:
@@ -363,8 +361,7 @@ def main():
         shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), folder)
         session(build, folder)
     finally:
-        subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=os.environ["TAVOLINE_WINEPREFIX"]),
-                       stderr=subprocess.DEVNULL)
+        subprocess.run([os.path.join(ROOT, "scripts", "wine-setup"), "--stop"])
         subprocess.run(["chmod", "-R", "u+w", folder])
         shutil.rmtree(folder, ignore_errors=True)
         if wm is not None:

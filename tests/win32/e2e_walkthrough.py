@@ -4,7 +4,8 @@
 # driven by xdotool and read through the clipboard: the first start, the
 # typical calculation, the division-by-zero fault box, the version box, the
 # position saved beside the executable and restored, and a settings file
-# with the read-only attribute. Usage: e2e_walkthrough.py BUILD-WIN64
+# with the read-only attribute. Usage: e2e_walkthrough.py BUILD (build-win64
+# or build-win32)
 import os
 import shutil
 import subprocess
@@ -14,6 +15,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "..", "..", "scripts", "wine-run")
+SETUP = os.path.join(HERE, "..", "..", "scripts", "wine-setup")
 sys.path.insert(0, os.path.join(HERE, "..", "expected"))
 from layout import CAPTION, CLIENT_SIZE, CONTROLS, DESIGNED_POSITION, KEYPAD, LAYOUT  # noqa: E402
 
@@ -134,7 +136,9 @@ def start(folder):
     log = open(os.path.join(folder, "wine.log"), "ab")
     process = subprocess.Popen([WINE_RUN, os.path.join(folder, "tavoline32.exe")], cwd=folder, stdout=log,
                                stderr=log)
-    window = find(CAPTION)
+    # A first start in a new prefix, or through the 32-bit emulator, takes
+    # up to about 15 s to its first frame.
+    window = find(CAPTION, timeout=60.0)
     time.sleep(0.5)  # the first activation puts the caret into Edit1
     return process, window
 
@@ -306,14 +310,17 @@ def main():
                 break
             time.sleep(0.1)
         # Wine's desktop process, which keeps the clipboard in step with X,
-        # stays with the display it started on: a fresh server for this one.
-        setup = os.path.join(HERE, "..", "..", "scripts", "wine-setup")
-        subprocess.run([setup, "--restart"], check=True)
+        # stays with the display it started on: a fresh server for this one,
+        # in a prefix of the walkthroughs' own, since that server's restart
+        # and the session end would end the other tests' programs too.
+        os.environ["TAVOLINE_WINE_BUILD"] = "e2e"
+        subprocess.run([SETUP, "--restart"], check=True)
         shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), folder)
         walkthrough(build, folder)
     finally:
         subprocess.run(["chmod", "-R", "u+w", folder])
         shutil.rmtree(folder, ignore_errors=True)
+        subprocess.run([SETUP, "--stop"])
         xvfb.terminate()
         xvfb.wait()
     print(f"{len(failures)} failed" if failures else "walkthrough passed")
