@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (i >= job->rows()) continue;
       job->ComputeRow(i, cells);
       CheckRow(*job, cells);
-      records.Row({cells.views.data(), cells.count});
+      records.Row({cells.views.data(), cells.count}, {cells.kinds.data(), cells.count});
     }
     records.End();
   }

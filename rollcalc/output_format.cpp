@@ -48,6 +48,33 @@ void RecordWriter::Row(std::span<const std::string_view> cells) {
   out_.Append('}');
 }
 
+void RecordWriter::Row(std::span<const std::string_view> cells,
+                       std::span<const CellKind> kinds) {
+  if (format_ != OutputFormat::kJson) {
+    Line(cells);
+    return;
+  }
+  out_.Append(first_row_ ? "\n{" : ",\n{");
+  first_row_ = false;
+  std::string_view message;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out_.Append(", ");
+    JsonString(columns_[i]);
+    out_.Append(": ");
+    if (kinds[i] == CellKind::kNumber) {
+      out_.Append(cells[i]);
+    } else {
+      if (kinds[i] == CellKind::kMessage) message = cells[i];
+      out_.Append("null");
+    }
+  }
+  if (!message.empty()) {
+    out_.Append(", \"error\": ");
+    JsonString(message);
+  }
+  out_.Append('}');
+}
+
 void RecordWriter::End() {
   if (format_ == OutputFormat::kJson) out_.Append(first_row_ ? "]\n" : "\n]\n");
 }
