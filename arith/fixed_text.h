@@ -14,13 +14,15 @@
 
 namespace arith {
 
-// Room for the longest text: a sign, 19 digits, the mark and a leading 0.
+// Room for the longest text: a sign, 20 digits (or a 0 and as many
+// decimals as there are, at most 8) and the mark.
 inline constexpr std::size_t kFixedTextMax = 24;
 
 std::string FixedText(Rounded value, char mark);
 
-// FixedText's bytes into out[0, kFixedTextMax); returns how many.
-std::size_t WriteFixedText(Rounded value, char mark, char* out);
+// FixedText's bytes, written backwards so that they end at `end` (with at
+// least kFixedTextMax bytes of room before it); returns where they start.
+char* WriteFixedTextBefore(Rounded value, char mark, char* end);
 
 // The bound below which a whole number of hundredths has the same text in
 // both conversions (see ExactHundredths).

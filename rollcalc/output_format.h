@@ -7,7 +7,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "rollcalc/out_buffer.h"
 
@@ -50,6 +52,8 @@ class RecordWriter {
   OutputFormat format_;
   std::span<const std::string_view> columns_;
   bool first_row_ = true;
+  // JSON: "name": for each column, with ", " before all but the first.
+  std::vector<std::string> json_keys_;
 };
 
 }  // namespace rollcalc

@@ -34,8 +34,9 @@ void SetMessage(RowCells& cells, std::size_t cell, std::string_view text) {
 }  // namespace
 
 void RollJob::SetNumber(RowCells& cells, std::size_t cell, arith::Rounded value) const {
-  char* digits = cells.digits[cell].data();
-  cells.views[cell] = {digits, arith::WriteFixedText(value, mark_, digits)};
+  char* const end = cells.digits[cell].data() + arith::kFixedTextMax;
+  const char* start = arith::WriteFixedTextBefore(value, mark_, end);
+  cells.views[cell] = {start, static_cast<std::size_t>(end - start)};
   cells.kinds[cell] = CellKind::kNumber;
 }
 
