@@ -203,8 +203,8 @@ struct RollJobBuilder {
     }
   }
 
-  // The film must weigh something: each weight, less the tare, above zero.
-  // A range's values run one way, so its ends decide.
+  // The film must weigh something: each weight, less the tare, at least a
+  // gram. A range's values run one way, so its ends decide.
   void CheckWeights() {
     if (tare && !(job.tare_ >= 0)) return Usage("--tare: a core weighs 0 or more");
     for (const GivenQuantity& g : job.given_) {
@@ -215,7 +215,12 @@ struct RollJobBuilder {
         const long double last = arith::RangeValue(g.from, g.step, g.rows - 1);
         least = arith::ToBaseUnit(first < last ? first : last, *g.unit);
       }
-      if (!(arith::NetWeight(least, job.tare_) > 0)) {
+      // Judged in the figure's grams, as the record shows it: 1200 g of tare
+      // on a 1.2 kg reading leaves no film, though the factor 0.001 is not
+      // exact in binary.
+      const arith::Rounded net =
+          arith::RoundToDecimals(arith::NetWeight(least, job.tare_), arith::kWeightDecimals);
+      if (net.n <= 0) {
         return Usage(tare ? "--tare: the core weighs as much as the roll or more"
                           : "--weight: the film must weigh more than 0");
       }
