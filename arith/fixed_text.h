@@ -3,6 +3,7 @@
 // field texts: a minus sign when negative, the integer part without leading
 // zeros (0 below one), then the decimal mark and the decimals without their
 // trailing zeros, or no mark when none remain. Exact: no rounding at all.
+// The decimals are 0 to 19 (10^decimals fits in 64 bits).
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,8 @@
 
 namespace arith {
 
-// Room for the longest text: a sign, 20 digits (or a 0 and as many
-// decimals as there are, at most 8) and the mark.
+// Room for the longest text: a sign, 20 digits (or 0 and 19 decimals) and
+// the mark.
 inline constexpr std::size_t kFixedTextMax = 24;
 
 std::string FixedText(Rounded value, char mark);

@@ -39,6 +39,12 @@ TEST(FixedText, FormOfTheSolversTexts) {
       {std::numeric_limits<std::int64_t>::min(), 0, '.', "-9223372036854775808"},
       {std::numeric_limits<std::int64_t>::min(), 3, '.', "-9223372036854775.808"},
       {std::numeric_limits<std::int64_t>::max(), 8, '.', "92233720368.54775807"},
+      {std::numeric_limits<std::int64_t>::max(), 19, '.', "0.9223372036854775807"},
+      {std::numeric_limits<std::int64_t>::min(), 19, '.', "-0.9223372036854775808"},
+      {4294967296, 9, '.', "4.294967296"},  // just beyond 32 bits
+      {4294967295, 10, '.', "0.4294967295"},  // 10^10 is beyond 32 bits
+      {120000, 9, '.', "0.00012"},
+      {100000001, 8, '.', "1.00000001"},
   };
   for (const FixedCase& c : cases) {
     EXPECT_EQ(FixedText({c.n, c.decimals}, c.mark), c.text) << c.n << " / 10^" << c.decimals;
