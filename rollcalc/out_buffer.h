@@ -24,6 +24,16 @@ class OutBuffer {
     if (used_ == buffer_.size()) Flush();
     buffer_[used_++] = byte;
   }
+  // Room for `size` bytes at once (flushing first when needed), or nullptr
+  // when the buffer is smaller; Commit then counts the bytes put there.
+  char* Room(std::size_t size) {
+    if (size > buffer_.size() - used_) {
+      Flush();
+      if (size > buffer_.size()) return nullptr;
+    }
+    return buffer_.data() + used_;
+  }
+  void Commit(std::size_t size) { used_ += size; }
   // Writes what is buffered. After a failed write the rest is dropped.
   void Flush();
 

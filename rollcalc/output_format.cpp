@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/output_format.h"
 
+#include <cstring>
+
 namespace rollcalc {
 namespace {
 
@@ -116,6 +118,21 @@ void RecordWriter::End() {
 
 void RecordWriter::Line(std::span<const std::string_view> cells) {
   const bool csv = format_ == OutputFormat::kCsv;
+  if (!csv && !cells.empty()) {
+    // A TSV line in one piece: the cells, a tab after each but the last.
+    std::size_t size = cells.size();
+    for (std::string_view cell : cells) size += cell.size();
+    if (char* p = out_.Room(size)) {
+      for (std::string_view cell : cells) {
+        std::memcpy(p, cell.data(), cell.size());
+        p += cell.size();
+        *p++ = '\t';
+      }
+      p[-1] = '\n';
+      out_.Commit(size);
+      return;
+    }
+  }
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out_.Append(csv ? ',' : '\t');
     if (csv) {
