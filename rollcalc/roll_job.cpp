@@ -217,10 +217,10 @@ struct RollJobBuilder {
       }
       // Judged in the figure's grams, as the record shows it: 1200 g of tare
       // on a 1.2 kg reading leaves no film, though the factor 0.001 is not
-      // exact in binary.
-      const arith::Rounded net =
-          arith::RoundToDecimals(arith::NetWeight(least, job.tare_), arith::kWeightDecimals);
-      if (net.n <= 0) {
+      // exact in binary. (Only a net below 1 kg is rounded: a huge weight
+      // faults in its rows, not here.)
+      const long double net = arith::NetWeight(least, job.tare_);
+      if (!(net > 0) || (net < 1 && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
         return Usage(tare ? "--tare: the core weighs as much as the roll or more"
                           : "--weight: the film must weigh more than 0");
       }

@@ -116,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                              "151.65\t76\t25\t541.01\t1513\t541.01\t18.8\n"
                              "179.32\t76\t25\t828.78\t2066.4\t828.78\t28.8\n",
                    ""},
+        // A weight beyond any roll faults in its own row only: 1 kg gives
+        // 10^6 ÷ 34750 = 28.776 -> 28.78 m, D = √(916.09 + 5776) = 81.806 ->
+        // 81.81, wraps 5.81 × 1000 ÷ 50 = 116.2; 10^29 kg gives some 2.9e27
+        // m, 2.9e29 hundredths: beyond the int64 range.
+        OutputCase{"HugeWeightRowFaults",
+                   {"table", "--weight", "1:1e29:1e29", "--thickness", "25", "--width", "1000",
+                    "--density", "PET", "--core", "76"},
+                   0,
+                   kHeader + "81.81\t76\t25\t28.78\t116.2\t28.78\t1\n"
+                             "不正な浮動小数点数演算命令.\t76\t25\t\t\t\t\n",
+                   ""},
         // A table of gauges for one weight: 104.3 kg of 2900 and 3100 m.
         // t = 104300000 ÷ 4031000 = 25.8745 -> 25.87, D = √(2900 × 25.87 ×
         // 4 ÷ π + 5776) = √101298.25 = 318.2739 -> 318.27, wraps 242270 ÷
