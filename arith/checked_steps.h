@@ -62,7 +62,23 @@ struct Unchecked {
   static long double Div(long double a, long double b) { return x87::Div(a, b); }
   static long double Sqrt(long double a) { return x87::Sqrt(a); }
   static std::int32_t Round(long double h) { return x87::RoundToInt32(h); }
+  static std::int64_t Round64(long double h) { return x87::RoundToInt64(h); }
 };
+
+// Runs compute<Unchecked>() and tests the sticky flags once; when a step
+// faulted, runs compute<Checked>() again, so that the first faulting step
+// raises its own fault. For computations without side effects, whose first
+// run then leaves nothing visible.
+template <class Compute>
+auto TestedOnce(Compute compute) {
+  // Only the fault flags are ever tested; clearing costs more than testing.
+  if (x87::Status() & x87::kFaults) x87::ClearStatus();
+  const auto result = compute(Unchecked{});
+  if (!(x87::Status() & x87::kFaults)) [[likely]]
+    return result;
+  x87::ClearStatus();
+  return compute(Checked{});
+}
 
 // Clears the fault flags a caller may have left, so that the checked steps
 // after it judge by their own flags only.

@@ -2,6 +2,7 @@
 #include "arith/field_compute.h"
 
 #include "arith/decimal_text.h"
+#include "arith/fixed_text.h"
 #include "arith/roll_solver.h"
 
 namespace arith {
@@ -15,7 +16,9 @@ std::optional<std::string> ComputeFieldText(
     x[i] = *value;
   }
   const SolveOutcome outcome = SolveRoll(target, x[0], x[1], x[2]);
-  if (const Solved* solved = std::get_if<Solved>(&outcome)) return FormatDecimal(solved->v, mark);
+  // FormatDecimal's text of v = n ÷ 100 (see ExactHundredths), without its
+  // general conversion.
+  if (const Solved* solved = std::get_if<Solved>(&outcome)) return FixedText({solved->n, 2}, mark);
   return std::nullopt;
 }
 

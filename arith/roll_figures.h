@@ -25,11 +25,23 @@ struct RollQuantities {
   long double roll, core, thickness, length;
 };
 
+// v = n ÷ 10^decimals, one rounded division (exact for whole numbers).
+long double RoundedValue(Rounded value);
+
+// x × N for N plies in a wrap: one rounded multiplication.
+long double TimesPlies(long double x, int plies);
+
 // The optional inputs of the figures, in base units.
 struct FigureInputs {
   std::optional<long double> width;    // mm
   std::optional<long double> density;  // g/cm3; needs width
   std::optional<long double> speed;    // m/min
+  // The film's weight when it was given (net of the core): the weight
+  // figure is then this value, not one computed from the length.
+  std::optional<long double> weight;   // kg
+  // Plies of film in each wrap (lay-flat tubing 2); the thickness is one
+  // ply's.
+  int plies = 1;
 };
 
 inline constexpr int kWrapsDecimals = 1;
@@ -38,7 +50,7 @@ inline constexpr int kWeightDecimals = 3;  // kg
 inline constexpr int kRunTimeDecimals = 2; // min
 
 struct RollFigures {
-  Rounded wraps;                    // (D − d) ÷ 2t
+  Rounded wraps;                    // (D − d) ÷ 2Nt
   std::optional<Rounded> area;      // m², with width
   std::optional<Rounded> weight;    // kg, with width and density
   std::optional<Rounded> run_time;  // min, with speed
@@ -46,10 +58,12 @@ struct RollFigures {
 
 // The steps, in this order; the first faulting step raises its fault
 // (EInvalidOp, EZeroDivide, EOverflow) and no later step runs:
-//   wraps:    g ← D − d; g ← g × 1000; w ← t × 2; wraps ← g ÷ w
-//   area:     p ← L × W; area ← p ÷ 1000
-//   weight:   m ← p × t; m ← m × ρ; m ← m ÷ 1000000
+//   wraps:    g ← D − d; g ← g × 1000; w ← t × 2; w ← w × N; wraps ← g ÷ w
+//   area:     p ← L × W; area ← p ÷ 1000 (the web's area: length × width)
+//   weight:   m ← p × t; m ← m × ρ; m ← m × N; m ← m ÷ 1000000
+//             (or the given weight, with no step)
 //   run time: r ← L ÷ speed
+// with N the plies (× 1 is exact, so one ply gives the one-ply steps' bits)
 // each figure then rounded by RoundToDecimals to its decimals above.
 RollFigures ComputeRollFigures(const RollQuantities& q, const FigureInputs& in);
 

@@ -10,7 +10,7 @@ namespace {
 
 // The literals are rounded to the nearest extended value by the compiler,
 // exactly as ParseDecimal rounds these short decimals.
-constexpr std::array<Unit, 24> kUnits{{
+constexpr std::array<Unit, 28> kUnits{{
     {"mm", UnitKind::Diameter, 1.0L, 2},
     {"cm", UnitKind::Diameter, 10.0L, 3},
     {"m", UnitKind::Diameter, 1000.0L, 5},
@@ -35,6 +35,10 @@ constexpr std::array<Unit, 24> kUnits{{
     {"kg/m3", UnitKind::Density, 0.001L, 0},
     {"m/min", UnitKind::Speed, 1.0L, 2},
     {"ft/min", UnitKind::Speed, 0.3048L, 2},
+    {"kg", UnitKind::Weight, 1.0L, 3},
+    {"g", UnitKind::Weight, 0.001L, 0},
+    {"t", UnitKind::Weight, 1000.0L, 6},
+    {"lb", UnitKind::Weight, 0.45359237L, 4},  // the international pound
 }};
 
 }  // namespace

@@ -16,6 +16,7 @@ enum class UnitKind {
   Width,      // base mm
   Density,    // base g/cm3
   Speed,      // base m/min
+  Weight,     // base kg
 };
 
 struct Unit {
@@ -23,7 +24,7 @@ struct Unit {
   UnitKind kind;
   // The base units in one of this unit: the extended value nearest to the
   // exact factor (1, 10, 1000, 1000000 exact; 25.4, 0.254, 0.3048, 0.9144,
-  // 304.8, 914.4 rounded once).
+  // 304.8, 914.4, 0.001, 0.45359237 rounded once).
   long double factor;
   // Decimals a value shown in this unit is rounded to: one unit of the last
   // place is no coarser than a hundredth of the base unit.

@@ -97,5 +97,10 @@ inline std::int32_t RoundToInt32(long double h) {
   asm volatile("fistpl %0" : "=m"(n) : "t"(h) : "st");
   return n;
 }
+inline std::int64_t RoundToInt64(long double x) {
+  std::int64_t n;
+  asm volatile("fistpll %0" : "=m"(n) : "t"(x) : "st");
+  return n;
+}
 
 }  // namespace arith::x87

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// rollcalc's named form on any arguments: the input is the argument list,
-// one argument per line ('\n' between them). Properties: the options are
-// wrong usage or a job; a job's rows compute without any exception leaving
-// them, each row's answer is a number text in the row's own mark, the
-// field message or a fault box text; the unit is clean after every row;
-// and the records of every format can be written.
+// rollcalc's named form on any arguments (the film's weight, tare and plies
+// among them): the input is the argument list, one argument per line ('\n'
+// between them). Properties: the options are wrong usage or a job; a job's
+// rows compute without any exception leaving them, each row's answer is a
+// number text in the row's own mark, the field message or a fault box text;
+// every number cell reads back as a number, a message stands only in the
+// answer's cell, a solved row has every cell of the four quantities (the
+// one the weight decides too); the unit is clean after every row; and the
+// records of every format can be written.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,10 +49,27 @@ bool IsFaultText(std::string_view text) {
 
 void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
   FUZZ_CHECK(cells.count == job.columns().size());
-  const std::string_view answer = cells.views[job.target() - 1];
+  const auto target_cell = static_cast<std::size_t>(job.target() - 1);
+  for (std::size_t c = 0; c < cells.count; ++c) {
+    switch (cells.kinds[c]) {
+      case rollcalc::CellKind::kNumber:
+        FUZZ_CHECK(arith::TryParseDecimal(cells.views[c], job.mark()).has_value());
+        break;
+      case rollcalc::CellKind::kEmpty:
+        // A solved row has every cell; others leave the figures (and the
+        // quantity the weight decides, when that faulted) empty.
+        FUZZ_CHECK(cells.views[c].empty() && cells.status != rollcalc::RowStatus::kSolved);
+        break;
+      case rollcalc::CellKind::kMessage:
+        FUZZ_CHECK(c == target_cell && cells.status != rollcalc::RowStatus::kSolved);
+        break;
+    }
+  }
+  const std::string_view answer = cells.views[target_cell];
   switch (cells.status) {
     case rollcalc::RowStatus::kSolved:
       // Read back under the mark it was written with.
+      FUZZ_CHECK(cells.kinds[target_cell] == rollcalc::CellKind::kNumber);
       FUZZ_CHECK(arith::TryParseDecimal(answer, job.mark()).has_value());
       break;
     case rollcalc::RowStatus::kNoSolution:
@@ -93,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (i >= job->rows()) continue;
       job->ComputeRow(i, cells);
       CheckRow(*job, cells);
-      records.Row({cells.views.data(), cells.count});
+      records.Row({cells.views.data(), cells.count}, {cells.kinds.data(), cells.count});
     }
     records.End();
   }

@@ -68,12 +68,12 @@ int WriteRecords(const RollJob& job, OutputFormat format, bool table) {
     job.ComputeRow(0, cells);
     if (cells.status == RowStatus::kFault) return FaultExit(cells.views[job.target() - 1]);
     records.Begin();
-    records.Row({cells.views.data(), cells.count});
+    records.Row({cells.views.data(), cells.count}, {cells.kinds.data(), cells.count});
   } else {
     records.Begin();
     for (std::uint32_t i = 0; i < job.rows() && out.error() == 0; ++i) {
       job.ComputeRow(i, cells);
-      records.Row({cells.views.data(), cells.count});
+      records.Row({cells.views.data(), cells.count}, {cells.kinds.data(), cells.count});
     }
   }
   records.End();

@@ -6,13 +6,17 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kQuantityNames{"roll", "core", "thickness",
                                                          "length"};
+constexpr std::string_view kWeightName = "weight";
 
 struct TextOption {
   std::string_view name;
   std::optional<std::string_view> NamedOptions::*member;
 };
 
-constexpr std::array<TextOption, 4> kTextOptions{{
+constexpr std::array<TextOption, 7> kTextOptions{{
+    {kWeightName, &NamedOptions::weight},
+    {"tare", &NamedOptions::tare},
+    {"plies", &NamedOptions::plies},
     {"unit", &NamedOptions::unit},
     {"width", &NamedOptions::width},
     {"density", &NamedOptions::density},
@@ -60,10 +64,27 @@ bool TakesValue(std::string_view name) {
   return name == "format" || name == "mark" || ValueSlot(probe, name) != nullptr;
 }
 
+// With the weight, one of thickness and length decides the other, and one of
+// the diameters is then solved.
+std::optional<UsageProblem> CheckWeight(const NamedOptions& o) {
+  const auto& q = o.quantities;
+  if (!o.weight) {
+    if (o.tare) return Problem("tare", "the core's weight needs --weight too");
+    return std::nullopt;
+  }
+  if (!o.width || !o.density) return Problem("weight", "needs --width and --density too");
+  if (q[0] && q[1]) {
+    return Problem("weight", "with --roll and --core no thickness or length follows; "
+                             "give --thickness or --length");
+  }
+  return std::nullopt;
+}
+
 std::optional<UsageProblem> CheckCombination(const NamedOptions& o) {
-  int given = 0;
+  int given = o.weight.has_value();
   for (const auto& q : o.quantities) given += q.has_value();
-  const bool any_compute = given > 0 || o.unit || o.width || o.density || o.speed;
+  const bool any_compute = given > 0 || o.tare || o.plies || o.unit || o.width || o.density ||
+                           o.speed;
   if (o.materials) {
     if (any_compute || o.batch || o.table || o.format || o.mark) {
       return UsageProblem{"--materials takes no other options"};
@@ -74,9 +95,14 @@ std::optional<UsageProblem> CheckCombination(const NamedOptions& o) {
     if (any_compute || o.table) return UsageProblem{"--batch takes only --format and --mark"};
     return std::nullopt;
   }
-  if (given != 3) {
-    return UsageProblem{"give three of --roll, --core, --thickness and --length"};
+  if (o.weight && o.quantities[2] && o.quantities[3]) {
+    return Problem("weight", "give --thickness or --length, not both: with the weight one "
+                             "decides the other");
   }
+  if (given != 3) {
+    return UsageProblem{"give three of --roll, --core, --thickness, --length and --weight"};
+  }
+  if (std::optional<UsageProblem> problem = CheckWeight(o)) return problem;
   if (o.density && !o.width) return Problem("density", "the weight needs --width too");
   return std::nullopt;
 }
@@ -124,6 +150,8 @@ std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
   return o;
 }
 
-std::string_view QuantityName(int quantity) { return kQuantityNames[quantity - 1]; }
+std::string_view QuantityName(int quantity) {
+  return quantity == kWeightQuantity ? kWeightName : kQuantityNames[quantity - 1];
+}
 
 }  // namespace rollcalc

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // rollcalc's named form: the options as given, before any value is read.
-//   rollcalc [table] --roll V --core V --thickness V --length V (three of
-//     them) [--unit U] [--width V] [--density V|NAME] [--speed V]
-//     [--format tsv|csv|json] [--mark .|,]
+//   rollcalc [table] --roll V --core V --thickness V --length V --weight V
+//     (three of them; with --weight one of --thickness and --length and one
+//     of --roll and --core) [--tare V] [--plies N] [--unit U] [--width V]
+//     [--density V|NAME] [--speed V] [--format tsv|csv|json] [--mark .|,]
 //   rollcalc --batch [--format F] [--mark M]
 //   rollcalc --materials
 #pragma once
@@ -18,6 +19,9 @@
 
 namespace rollcalc {
 
+// The film's weight, a known quantity beside the four of the solver.
+inline constexpr int kWeightQuantity = 5;
+
 struct NamedOptions {
   bool table = false;      // the leading word "table"
   bool batch = false;      // --batch
@@ -25,6 +29,7 @@ struct NamedOptions {
   // The texts of --roll, --core, --thickness and --length, by quantity
   // number - 1; exactly three are given in a named compute or table.
   std::array<std::optional<std::string_view>, 4> quantities;
+  std::optional<std::string_view> weight, tare, plies;
   std::optional<std::string_view> unit, width, density, speed;
   std::optional<OutputFormat> format;
   std::optional<char> mark;
@@ -44,7 +49,7 @@ bool IsNamedForm(std::span<const std::string_view> args);
 std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
     std::span<const std::string_view> args);
 
-// The option name of quantity 1..4: roll, core, thickness, length.
+// The option name of quantity 1..5: roll, core, thickness, length, weight.
 std::string_view QuantityName(int quantity);
 
 }  // namespace rollcalc

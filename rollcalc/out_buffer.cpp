@@ -11,21 +11,14 @@ namespace rollcalc {
 OutBuffer::OutBuffer(int fd, std::size_t capacity)
     : fd_(fd), buffer_(capacity) {}
 
-void OutBuffer::Append(std::string_view bytes) {
-  if (bytes.size() > buffer_.size() - used_) {
-    Flush();
-    if (bytes.size() > buffer_.size()) {
-      WriteAll(bytes.data(), bytes.size());
-      return;
-    }
+void OutBuffer::AppendLarge(std::string_view bytes) {
+  Flush();
+  if (bytes.size() > buffer_.size()) {
+    WriteAll(bytes.data(), bytes.size());
+    return;
   }
   std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
   used_ += bytes.size();
-}
-
-void OutBuffer::Append(char byte) {
-  if (used_ == buffer_.size()) Flush();
-  buffer_[used_++] = byte;
 }
 
 void OutBuffer::Flush() {

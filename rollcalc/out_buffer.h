@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +14,26 @@ class OutBuffer {
  public:
   explicit OutBuffer(int fd, std::size_t capacity = std::size_t{1} << 20);
 
-  void Append(std::string_view bytes);
-  void Append(char byte);
+  // Inline: a table writes a few short pieces per cell.
+  void Append(std::string_view bytes) {
+    if (bytes.size() > buffer_.size() - used_) return AppendLarge(bytes);
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+  void Append(char byte) {
+    if (used_ == buffer_.size()) Flush();
+    buffer_[used_++] = byte;
+  }
+  // Room for `size` bytes at once (flushing first when needed), or nullptr
+  // when the buffer is smaller; Commit then counts the bytes put there.
+  char* Room(std::size_t size) {
+    if (size > buffer_.size() - used_) {
+      Flush();
+      if (size > buffer_.size()) return nullptr;
+    }
+    return buffer_.data() + used_;
+  }
+  void Commit(std::size_t size) { used_ += size; }
   // Writes what is buffered. After a failed write the rest is dropped.
   void Flush();
 
@@ -22,6 +41,8 @@ class OutBuffer {
   int error() const { return error_; }
 
  private:
+  // Bytes beyond the free room: flushed first, or written directly.
+  void AppendLarge(std::string_view bytes);
   void WriteAll(const char* data, std::size_t size);
 
   int fd_;

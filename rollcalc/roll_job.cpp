@@ -3,6 +3,7 @@
 
 #include "arith/decimal_text.h"
 #include "arith/failures.h"
+#include "arith/film_weight.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
 #include "calc/failure_text.h"
@@ -17,6 +18,7 @@ arith::UnitKind KindOf(int quantity) {
     case arith::RollDiameter:
     case arith::CoreDiameter: return arith::UnitKind::Diameter;
     case arith::FilmThickness: return arith::UnitKind::Thickness;
+    case kWeightQuantity: return arith::UnitKind::Weight;
     default: return arith::UnitKind::Length;
   }
 }
@@ -32,6 +34,19 @@ std::string Option(std::string_view name) { return "--" + std::string(name); }
 std::string ColumnName(int quantity, const arith::Unit& unit) {
   const std::string_view unit_name = unit.name == "μm" ? "um" : unit.name;
   return std::string(QuantityName(quantity)) + "_" + std::string(unit_name);
+}
+
+// --plies: a whole number from 1 to kMaxPlies, digits only.
+constexpr int kMaxPlies = 1000;
+std::optional<int> ParsePlies(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > kMaxPlies) return std::nullopt;
+  return n;
 }
 
 std::string RefusalReason(arith::RangeRefusal refusal) {
@@ -53,7 +68,7 @@ struct RollJobBuilder {
   const char mark;  // of the texts read
   RollJob job;
   std::optional<JobOutcome> problem;
-  std::optional<ValueInUnit> width, density, speed;
+  std::optional<ValueInUnit> width, density, speed, tare;
   std::array<long double, 3> values{};  // the constants, in their given units
 
   void Fail(JobOutcome outcome) {
@@ -61,15 +76,27 @@ struct RollJobBuilder {
   }
   void Usage(std::string reason) { Fail(UsageProblem{std::move(reason)}); }
 
+  // With the weight, the missing thickness or length is derived and the
+  // missing diameter solved; without it, the one missing quantity is solved.
+  void SetTarget() {
+    for (int q = 4; q >= 1; --q) {
+      if (o.quantities[q - 1]) continue;
+      if (o.weight && q >= arith::FilmThickness) {
+        job.derived_ = q;
+      } else {
+        job.target_ = q;
+      }
+    }
+  }
+
   void ReadQuantities() {
+    SetTarget();
     bool seen_range = false;
     std::size_t k = 0;
-    for (int q = 1; q <= 4; ++q) {
-      const std::optional<std::string_view>& text = o.quantities[q - 1];
-      if (!text) {
-        job.target_ = q;
-        continue;
-      }
+    for (int q = 1; q <= kWeightQuantity; ++q) {
+      const std::optional<std::string_view>& text =
+          q == kWeightQuantity ? o.weight : o.quantities[q - 1];
+      if (!text) continue;
       GivenQuantity& g = job.given_[k];
       g.quantity = q;
       const std::string option = Option(QuantityName(q));
@@ -78,7 +105,7 @@ struct RollJobBuilder {
         if (seen_range) return Usage("only one quantity of a table can be a range");
         seen_range = true;
         RangeOutcome range = ParseRange(*text, KindOf(q), mark);
-        if (std::holds_alternative<NoNumber>(range)) return Fail(JobNoNumber{option});
+        if (std::holds_alternative<NoNumber>(range)) return NoNumberIn(q, option);
         if (auto* error = std::get_if<ValueError>(&range)) {
           return Usage(option + ": " + error->reason);
         }
@@ -91,7 +118,7 @@ struct RollJobBuilder {
         job.rows_ = g.rows;
       } else {
         ValueOutcome value = ParseValue(*text, KindOf(q), mark);
-        if (std::holds_alternative<NoNumber>(value)) return Fail(JobNoNumber{option});
+        if (std::holds_alternative<NoNumber>(value)) return NoNumberIn(q, option);
         if (auto* error = std::get_if<ValueError>(&value)) {
           return Usage(option + ": " + error->reason);
         }
@@ -101,6 +128,23 @@ struct RollJobBuilder {
       ++k;
     }
     if (o.table && !seen_range) Usage("a table needs one quantity as FROM:TO:STEP");
+  }
+
+  // A quantity's text that is no number answers as a field does; the weight
+  // is no field of the calculator, so its text is wrong usage.
+  void NoNumberIn(int q, const std::string& option) {
+    if (q == kWeightQuantity) return Usage(option + ": no number");
+    Fail(JobNoNumber{option});
+  }
+
+  void ReadPlies() {
+    if (!o.plies || problem) return;
+    const std::optional<int> plies = ParsePlies(*o.plies);
+    if (!plies) {
+      return Usage("--plies: '" + std::string(*o.plies) + "' is no whole number from 1 to " +
+                   std::to_string(kMaxPlies));
+    }
+    job.figures_.plies = *plies;
   }
 
   void ReadFigureInput(std::string_view name, const std::optional<std::string_view>& text,
@@ -152,18 +196,46 @@ struct RollJobBuilder {
       if (width) job.figures_.width = arith::ToBaseUnit(width->value, *width->unit);
       if (density) job.figures_.density = arith::ToBaseUnit(density->value, *density->unit);
       if (speed) job.figures_.speed = arith::ToBaseUnit(speed->value, *speed->unit);
+      if (tare) job.tare_ = arith::ToBaseUnit(tare->value, *tare->unit);
+      if (o.weight) CheckWeights();
     } catch (const arith::Exception& failure) {
       Fail(JobFault{calc::FaultText(failure.Message())});
     }
   }
 
+  // The film must weigh something: each weight, less the tare, at least a
+  // gram. A range's values run one way, so its ends decide.
+  void CheckWeights() {
+    if (tare && !(job.tare_ >= 0)) return Usage("--tare: a core weighs 0 or more");
+    for (const GivenQuantity& g : job.given_) {
+      if (g.quantity != kWeightQuantity) continue;
+      long double least = g.base;
+      if (g.is_range) {
+        const long double first = arith::RangeValue(g.from, g.step, 0);
+        const long double last = arith::RangeValue(g.from, g.step, g.rows - 1);
+        least = arith::ToBaseUnit(first < last ? first : last, *g.unit);
+      }
+      // Judged in the figure's grams, as the record shows it: 1200 g of tare
+      // on a 1.2 kg reading leaves no film, though the factor 0.001 is not
+      // exact in binary. (Only a net below 1 kg is rounded: a huge weight
+      // faults in its rows, not here.)
+      const long double net = arith::NetWeight(least, job.tare_);
+      if (!(net > 0) || (net < 1 && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
+        return Usage(tare ? "--tare: the core weighs as much as the roll or more"
+                          : "--weight: the film must weigh more than 0");
+      }
+    }
+  }
+
   void NameColumns() {
-    job.with_figures_ = o.table || o.format || o.width || o.speed;
+    job.with_figures_ = o.table || o.format || o.width || o.speed || o.weight;
     std::size_t k = 0;
     for (int q = 1; q <= 4; ++q) {
       if (q == job.target_) {
         const arith::Unit* unit = job.answer_unit_;
         job.column_names_.push_back(ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q))));
+      } else if (q == job.derived_) {
+        job.column_names_.push_back(ColumnName(q, arith::BaseUnit(KindOf(q))));
       } else {
         job.column_names_.push_back(ColumnName(q, *job.given_[k++].unit));
       }
@@ -184,6 +256,8 @@ JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
   b.ReadFigureInput("width", options.width, arith::UnitKind::Width, b.width);
   b.ReadFigureInput("density", options.density, arith::UnitKind::Density, b.density);
   b.ReadFigureInput("speed", options.speed, arith::UnitKind::Speed, b.speed);
+  b.ReadFigureInput("tare", options.tare, arith::UnitKind::Weight, b.tare);
+  b.ReadPlies();
   b.ReadAnswerUnit();
   if (b.problem) return std::move(*b.problem);
   b.SetOutputMark();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A named compute or table, its values read and converted: the target, the
-// three given quantities (one of them a range in a table), the unit of the
-// answer and the inputs of the further figures. Computes one row at a time
-// into reused cell texts.
+// three given quantities (one of them a range in a table; the film's weight
+// may be one of them, and then decides the thickness or the length, the
+// derived quantity), the plies, the unit of the answer and the inputs of the
+// further figures. Computes one row at a time into reused cell texts.
 #pragma once
 
 #include <array>
@@ -13,14 +14,16 @@
 #include <variant>
 #include <vector>
 
+#include "arith/fixed_text.h"
 #include "arith/roll_figures.h"
 #include "arith/units.h"
 #include "rollcalc/named_options.h"
+#include "rollcalc/output_format.h"
 
 namespace rollcalc {
 
 struct GivenQuantity {
-  int quantity;             // 1..4
+  int quantity;             // 1..4, or kWeightQuantity
   const arith::Unit* unit;  // the unit it was given in
   // A constant: its value in the base unit and its cell text (in `unit`).
   long double base = 0;
@@ -33,10 +36,15 @@ struct GivenQuantity {
 
 enum class RowStatus { kSolved, kNoSolution, kFault };
 
-// The cells of one row, in column order.
+inline constexpr std::size_t kMaxCells = 8;
+
+// The cells of one row, in column order. A view points into `texts`,
+// `digits` or a constant.
 struct RowCells {
-  std::array<std::string, 8> texts;
-  std::array<std::string_view, 8> views;
+  std::array<std::string, kMaxCells> texts;
+  std::array<std::array<char, arith::kFixedTextMax>, kMaxCells> digits;
+  std::array<std::string_view, kMaxCells> views;
+  std::array<CellKind, kMaxCells> kinds{};
   std::size_t count = 0;
   RowStatus status = RowStatus::kSolved;
 };
@@ -46,6 +54,8 @@ class RollJob {
   std::uint32_t rows() const { return rows_; }
   const std::vector<std::string_view>& columns() const { return column_views_; }
   int target() const { return target_; }
+  // The quantity the weight decides (3 or 4), or 0 without a weight.
+  int derived() const { return derived_; }
   // A record of every quantity and figure per row, not the answer alone.
   bool with_figures() const { return with_figures_; }
   // The decimal mark of the numbers the job writes.
@@ -58,9 +68,14 @@ class RollJob {
  private:
   friend struct RollJobBuilder;
 
+  void SetNumber(RowCells& cells, std::size_t cell, arith::Rounded value) const;
+  void SetValue(RowCells& cells, std::size_t cell, long double value) const;
+
   int target_ = 0;
+  int derived_ = 0;
   char mark_ = '.';
   std::array<GivenQuantity, 3> given_{};
+  long double tare_ = 0;  // kg
   const arith::Unit* answer_unit_ = nullptr;  // nullptr: the base unit, the field text
   arith::FigureInputs figures_;
   bool with_figures_ = false;  // the wraps and the figures of the inputs given

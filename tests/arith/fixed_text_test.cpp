@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include "arith/decimal_text.h"
 
@@ -37,6 +39,12 @@ TEST(FixedText, FormOfTheSolversTexts) {
       {std::numeric_limits<std::int64_t>::min(), 0, '.', "-9223372036854775808"},
       {std::numeric_limits<std::int64_t>::min(), 3, '.', "-9223372036854775.808"},
       {std::numeric_limits<std::int64_t>::max(), 8, '.', "92233720368.54775807"},
+      {std::numeric_limits<std::int64_t>::max(), 19, '.', "0.9223372036854775807"},
+      {std::numeric_limits<std::int64_t>::min(), 19, '.', "-0.9223372036854775808"},
+      {4294967296, 9, '.', "4.294967296"},  // just beyond 32 bits
+      {4294967295, 10, '.', "0.4294967295"},  // 10^10 is beyond 32 bits
+      {120000, 9, '.', "0.00012"},
+      {100000001, 8, '.', "1.00000001"},
   };
   for (const FixedCase& c : cases) {
     EXPECT_EQ(FixedText({c.n, c.decimals}, c.mark), c.text) << c.n << " / 10^" << c.decimals;
@@ -49,6 +57,82 @@ TEST(FixedText, AgreesWithFormatDecimalOnHundredths) {
                                           101,   31823,  300004,      -2147483648, 2147483647};
   for (std::int64_t n : kHundredths) {
     EXPECT_EQ(FixedText({n, 2}, '.'), FormatDecimal(static_cast<long double>(n) / 100, '.')) << n;
+  }
+}
+
+// v = n ÷ 100 as the solver forms it: n exactly, one rounded division.
+long double Hundredths(std::int64_t n) { return static_cast<long double>(n) / 100; }
+
+// ExactHundredths finds n again and FixedText gives FormatDecimal's text
+// (tested without a macro per count, as there are millions).
+bool SameText(std::int64_t n) {
+  const long double v = Hundredths(n);
+  return ExactHundredths(v) == std::optional<std::int64_t>(n) &&
+         FixedText({n, 2}, ',') == FormatDecimal(v, ',');
+}
+
+void ExpectSameText(std::int64_t n) {
+  EXPECT_TRUE(SameText(n)) << n << ": " << FormatDecimal(Hundredths(n), ',');
+}
+
+TEST(ExactHundredths, EveryCountInAWideRange) {
+  for (std::int64_t n = -1000000; n <= 1000000; ++n) {
+    if (!SameText(n)) ExpectSameText(n);
+  }
+}
+
+TEST(ExactHundredths, RandomCountsOfEveryMagnitude) {
+  std::mt19937_64 random(19);
+  for (int i = 0; i < 300000; ++i) {
+    // A random number of digits, then a random count with that many.
+    const int digits = 1 + static_cast<int>(random() % 15);
+    const auto limit = static_cast<std::uint64_t>(std::pow(10.0, digits));
+    const auto n = static_cast<std::int64_t>(random() % limit);
+    const std::int64_t count = random() % 2 ? n : -n;
+    if (!SameText(count)) ExpectSameText(count);
+  }
+}
+
+TEST(ExactHundredths, EndsOfTheRange) {
+  constexpr std::int64_t kLast = kExactHundredthsBound - 1;
+  for (std::int64_t n : {kLast, -kLast, kLast - 1, kLast - 9, kLast - 99, std::int64_t{2147483647},
+                         std::int64_t{-2147483648}, std::int64_t{1}, std::int64_t{-1}}) {
+    ExpectSameText(n);
+  }
+  EXPECT_EQ(FixedText({kLast, 2}, '.'), "9999999999999.99");
+  // From 10^15 on the general conversion is kept.
+  EXPECT_FALSE(ExactHundredths(Hundredths(kExactHundredthsBound)).has_value());
+  EXPECT_FALSE(ExactHundredths(Hundredths(-kExactHundredthsBound)).has_value());
+}
+
+TEST(ExactHundredths, OtherValuesKeepTheGeneralConversion) {
+  const long double v = Hundredths(31823);
+  const long double cases[] = {
+      std::nextafter(v, 1000.0L),  // one unit off the nearest value of 318.23
+      std::nextafter(v, 0.0L),
+      0.001L,
+      1e-4940L,  // a denormal: FormatDecimal writes 0
+      std::numeric_limits<long double>::infinity(),
+      -std::numeric_limits<long double>::infinity(),
+      std::numeric_limits<long double>::quiet_NaN(),
+      1e300L,
+  };
+  for (long double x : cases) EXPECT_FALSE(ExactHundredths(x).has_value()) << FormatDecimal(x, '.');
+  // Negative zero is zero hundredths, and both conversions write 0.
+  EXPECT_EQ(ExactHundredths(-0.0L), std::optional<std::int64_t>(0));
+  EXPECT_EQ(FormatDecimal(-0.0L, '.'), "0");
+}
+
+TEST(FixedText, WrittenBackwardsEndsWhereAsked) {
+  char buffer[kFixedTextMax + 1] = {};
+  char* const end = buffer + kFixedTextMax;
+  *end = 'x';
+  for (const Rounded r : {Rounded{std::numeric_limits<std::int64_t>::min(), 0}, Rounded{1, 8},
+                          Rounded{-1, 8}, Rounded{31823, 2}}) {
+    char* start = WriteFixedTextBefore(r, '.', end);
+    EXPECT_GE(start, buffer);
+    EXPECT_EQ(std::string(start, end), FixedText(r, '.'));
+    EXPECT_EQ(*end, 'x');
   }
 }
 

@@ -24,6 +24,12 @@ struct FigureCase {
   const char* run_time;
 };
 
+using Input = std::optional<long double>;
+constexpr FigureInputs In(Input width, Input density, Input speed, Input weight = std::nullopt,
+                          int plies = 1) {
+  return {width, density, speed, weight, plies};
+}
+
 std::string Text(const std::optional<Rounded>& r) { return r ? FixedText(*r, '.') : ""; }
 
 // Worked by hand; each comment follows the steps in their order.
@@ -32,34 +38,49 @@ const FigureCase kFigureCases[] = {
     // area 3000 × 1000 = 3e6 ÷ 1000 = 3000 m²
     // weight 3e6 × 25 = 7.5e7 × 1.39 = 1.0425e8 ÷ 1e6 = 104.25 kg
     // run time 3000 ÷ 300 = 10 min
-    {"WorkedRoll", {318.23L, 76, 25, 3000}, {1000, 1.39L, 300}, "4844.6", "3000", "104.25", "10"},
+    {"WorkedRoll", {318.23L, 76, 25, 3000}, In(1000, 1.39L, 300), "4844.6", "3000", "104.25", "10"},
     // The planner's first row, 100 mm on 76 mm of 25 um PET, 132.7 m:
     // wraps 24 × 1000 ÷ 50 = 480; area 132700 ÷ 1000 = 132.7;
     // weight 132700 × 25 = 3317500 × 1.39 = 4611325 ÷ 1e6 = 4.611325 -> 4.611;
     // run time 132.7 ÷ 300 = 0.44233… -> 0.44
-    {"PlannerFirstRow", {100, 76, 25, 132.7L}, {1000, 1.39L, 300},
+    {"PlannerFirstRow", {100, 76, 25, 132.7L}, In(1000, 1.39L, 300),
      "480", "132.7", "4.611", "0.44"},
     // In inches and mil, converted: D 12 in = 304.8, d 3 in = 76.2, t 1 mil =
     // 25.4, width 40 in = 1016, LDPE 0.92, 1000 ft/min = 304.8 m/min, 2000 m:
     // wraps 228.6 × 1000 ÷ 50.8 = 4500; area 2032000 ÷ 1000 = 2032;
     // weight 2032000 × 25.4 = 51612800 × 0.92 = 47483776 ÷ 1e6 = 47.483776
     // -> 47.484; run time 2000 ÷ 304.8 = 6.5616… -> 6.56
-    {"Imperial", {304.8L, 76.2L, 25.4L, 2000}, {1016, 0.92L, 304.8L},
+    {"Imperial", {304.8L, 76.2L, 25.4L, 2000}, In(1016, 0.92L, 304.8L),
      "4500", "2032", "47.484", "6.56"},
     // Without width, density and speed only the wraps: 0.5 × 1000 ÷ 2000 =
     // 0.25, a tie in tenths, to the even 0.2; and 1.5 × 1000 ÷ 2000 = 0.75 -> 0.8.
     {"TieToEvenDown", {1.5L, 1, 1000, 1}, {}, "0.2", "", "", ""},
     {"TieToEvenUp", {2.5L, 1, 1000, 1}, {}, "0.8", "", "", ""},
     // Speed alone: 1500.02 ÷ 250 = 6.00008 -> 6
-    {"SpeedOnly", {318.23L, 76, 50, 1500.02L}, {std::nullopt, std::nullopt, 250},
+    {"SpeedOnly", {318.23L, 76, 50, 1500.02L}, In(std::nullopt, std::nullopt, 250),
      "2422.3", "", "", "6"},
     // Width alone, in a thin film: area 1000 × 500 ÷ 1000 = 500;
     // wraps 24 × 1000 ÷ 24 = 1000
-    {"WidthOnly", {100, 76, 12, 1000}, {500, std::nullopt, std::nullopt}, "1000", "500", "", ""},
+    {"WidthOnly", {100, 76, 12, 1000}, In(500, std::nullopt, std::nullopt), "1000", "500", "", ""},
     // A negative thickness from the solver gives negative wraps and weight:
     // 6 × 1000 ÷ -0.02 = -300000; 3e6 × -0.01 × 1 ÷ 1e6 = -0.03.
-    {"NegativeThickness", {1, -5, -0.01L, 3000}, {1000, 1, std::nullopt},
+    {"NegativeThickness", {1, -5, -0.01L, 3000}, In(1000, 1, std::nullopt),
      "-300000", "3000", "-0.03", ""},
+    // Lay-flat tubing, 2 plies of 50 um LDPE, 500 mm, 1500 m on 76 mm (the
+    // roll 443.58 mm, solved with 2 × 50 um): wraps 367.58 × 1000 ÷ (50 × 2
+    // × 2) = 367580 ÷ 200 = 1837.9; area 1500 × 500 ÷ 1000 = 750 (length ×
+    // width); weight 750000 × 50 = 3.75e7 × 0.92 = 3.45e7 × 2 = 6.9e7 ÷ 1e6 = 69
+    {"TwoPlies", {443.58L, 76, 50, 1500}, In(500, 0.92L, std::nullopt, std::nullopt, 2),
+     "1837.9", "750", "69", ""},
+    // A given weight is the weight figure, rounded, not computed: 22.2 kg
+    // of PET, 638.85 m on 76 mm making 161.59 mm: wraps 85.59 × 1000 ÷ 50 =
+    // 1711.8; area 638850 ÷ 1000 = 638.85; weight 22.2. Computed from
+    // 638.85 m it would be 22.2000375, also 22.2; a given 22.2016 shows
+    // 22.202, which only the given value gives.
+    {"GivenWeight", {161.59L, 76, 25, 638.85L}, In(1000, 1.39L, std::nullopt, 22.2L),
+     "1711.8", "638.85", "22.2", ""},
+    {"GivenWeightShown", {161.59L, 76, 25, 638.85L}, In(1000, 1.39L, std::nullopt, 22.2016L),
+     "1711.8", "638.85", "22.202", ""},
 };
 
 TEST(RollFigures, WorkedCases) {
@@ -85,14 +106,14 @@ const FigureFault kFigureFaults[] = {
     // wraps: g = 242230, w = 0: a non-zero number by zero.
     {"ZeroThickness", {318.23L, 76, 0, 3000}, {}, "EZeroDivide"},
     // wraps: g = 0 and w = 0, before the run time's 3000 ÷ 0 is reached.
-    {"EqualDiametersZeroThicknessFirst", {76, 76, 0, 3000}, {std::nullopt, std::nullopt, 0},
+    {"EqualDiametersZeroThicknessFirst", {76, 76, 0, 3000}, In(std::nullopt, std::nullopt, 0),
      "EInvalidOp"},
     // run time 3000 ÷ 0
-    {"ZeroSpeed", {318.23L, 76, 25, 3000}, {std::nullopt, std::nullopt, 0}, "EZeroDivide"},
+    {"ZeroSpeed", {318.23L, 76, 25, 3000}, In(std::nullopt, std::nullopt, 0), "EZeroDivide"},
     // area: 1e4932 × 3000 beyond the range
-    {"HugeWidth", {318.23L, 76, 25, 3000}, {1e4932L, std::nullopt, std::nullopt}, "EOverflow"},
+    {"HugeWidth", {318.23L, 76, 25, 3000}, In(1e4932L, std::nullopt, std::nullopt), "EOverflow"},
     // weight: 3e6 × 25 × 1e4931 beyond the range, area still fine
-    {"HugeDensity", {318.23L, 76, 25, 3000}, {1000, 1e4931L, std::nullopt}, "EOverflow"},
+    {"HugeDensity", {318.23L, 76, 25, 3000}, In(1000, 1e4931L, std::nullopt), "EOverflow"},
     // wraps rounded: 2e19 tenths are beyond the int64 range
     {"WrapsBeyondInt64", {2e18L, 0, 0.5L, 1}, {}, "EInvalidOp"},
 };

@@ -46,6 +46,10 @@ constexpr UnitCase kUnitCases[] = {
     {UnitKind::Density, "kg/m3", "0.001", "1390", "1.39"},
     {UnitKind::Speed, "m/min", "1", "300", "300"},
     {UnitKind::Speed, "ft/min", "0.3048", "1000", "304.8"},
+    {UnitKind::Weight, "kg", "1", "23.4", "23.4"},
+    {UnitKind::Weight, "g", "0.001", "1200", "1.2"},
+    {UnitKind::Weight, "t", "1000", "0.1043", "104.3"},
+    {UnitKind::Weight, "lb", "0.45359237", "100", "45.359237"},  // 100 pounds
 };
 
 TEST(Units, EveryUnitIsInTheTable) {

@@ -88,10 +88,10 @@ TEST_F(CommaLocale, JsonAlwaysHasTheFullStop) {
                          "--format", "json"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out,
-            "[\n{\"roll_mm\": \"100\", \"core_mm\": \"76\", \"thickness_um\": \"25.5\", "
-            "\"length_m\": \"130.1\", \"wraps\": \"470.6\"},\n"
-            "{\"roll_mm\": \"200\", \"core_mm\": \"76\", \"thickness_um\": \"25.5\", "
-            "\"length_m\": \"1054.1\", \"wraps\": \"2431.4\"}\n]\n");
+            "[\n{\"roll_mm\": 100, \"core_mm\": 76, \"thickness_um\": 25.5, "
+            "\"length_m\": 130.1, \"wraps\": 470.6},\n"
+            "{\"roll_mm\": 200, \"core_mm\": 76, \"thickness_um\": 25.5, "
+            "\"length_m\": 1054.1, \"wraps\": 2431.4}\n]\n");
   ProcessResult batch = Run({"--batch", "--format", "json"}, "4\t318,23\t76\t25\n");
   EXPECT_EQ(batch.out, "[\n{\"status\": \"result\", \"text\": \"3000.04\"}\n]\n");
 }

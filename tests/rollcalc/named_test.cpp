@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     Named, NamedFormReason,
     testing::Values(
         ReasonCase{"TwoQuantities", {"--core", "76", "--thickness", "25"},
-                       "give three of --roll, --core, --thickness and --length"},
+                       "give three of --roll, --core, --thickness, --length and --weight"},
         ReasonCase{"FourQuantities", {"--roll", "1", "--core", "76", "--thickness", "25", "--length", "3"},
-                       "give three of --roll, --core, --thickness and --length"},
+                       "give three of --roll, --core, --thickness, --length and --weight"},
         ReasonCase{"GivenTwice", {"--core", "76", "--core", "76", "--thickness", "25"}, "--core: given twice"},
         ReasonCase{"MissingValue", {"--core", "76", "--thickness", "25", "--length"}, "--length: needs a value"},
         ReasonCase{"UnknownOption", {"--core", "76", "--colour", "red"}, "unknown option --colour"},
