@@ -50,7 +50,9 @@ class Prefix:
         if uid is not None:
             os.chown(work, uid, uid)
             os.chown(self.home, uid, uid)
-        self.env = {key: value for key, value in os.environ.items() if not key.startswith("XDG_")}
+        # The prefix is this one alone: no build's suffix (TAVOLINE_WINE_BUILD).
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith("XDG_") and key != "TAVOLINE_WINE_BUILD"}
         self.env.update(HOME=self.home, WINEPREFIX=self.path, TAVOLINE_WINEPREFIX=self.path, WINEDEBUG="-all",
                         USER="tester", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
 
