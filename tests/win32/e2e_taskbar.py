@@ -25,8 +25,8 @@ ROOT = os.path.join(HERE, "..", "..")
 WINE_RUN = os.path.join(ROOT, "scripts", "wine-run")
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from e2e_walkthrough import Form  # noqa: E402  the controls placed by the layout table
-CAPTION = "Tavoline32 3.10"
+# The controls placed by the layout table, and the walkthrough's checks.
+from e2e_walkthrough import CAPTION, Form, check, failures, xdo  # noqa: E402
 TITLE = "tavoline32"
 SW_SHOWMINNOACTIVE = 7
 # The caption buttons Wine draws, from the window's outer right edge, and
@@ -34,21 +34,10 @@ SW_SHOWMINNOACTIVE = 7
 MINIMISE_FROM_RIGHT = 47
 MAXIMISE_FROM_RIGHT = 31
 ICON_FROM_LEFT = 12
-failures = []
-
-
-def check(what, ok, detail=""):
-    print(("ok   " if ok else "FAIL ") + what + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        failures.append(what)
 
 
 def run(*args):
     return subprocess.run(list(args), capture_output=True, text=True).stdout
-
-
-def xdo(*args):
-    return run("xdotool", *args).strip()
 
 
 def prop(window, name):
