@@ -2,6 +2,7 @@
 #include "win32/application_window.h"
 
 #include "win32/application_title.h"
+#include "win32/window_class.h"
 
 namespace win32 {
 namespace {
@@ -26,18 +27,7 @@ int ApplicationWindow::MainShowCommand(int startShowCommand) {
 }
 
 bool ApplicationWindow::Create(HINSTANCE instance, int startShowCommand) {
-  icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, 0));
-  smallIcon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), 0));
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = Proc;
-  wc.hInstance = instance;
-  wc.hIcon = icon_;
-  wc.hIconSm = smallIcon_;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kClassName;
-  if (RegisterClassExW(&wc) == 0) return false;
+  if (!RegisterWindowClass(instance, kClassName, Proc, LoadEmblemIcons(instance))) return false;
   // At the screen's centre: a window wholly off the screen would not count
   // as shown for every window system.
   hwnd_ = CreateWindowExW(0, kClassName, ApplicationTitle().c_str(), kStyle, GetSystemMetrics(SM_CXSCREEN) / 2,

@@ -43,8 +43,6 @@ class ApplicationWindow {
 
   HWND hwnd_ = nullptr;
   HWND main_ = nullptr;
-  HICON icon_ = nullptr;
-  HICON smallIcon_ = nullptr;
   bool mainHidden_ = false;  // hidden by minimising, shown again by restoring
 };
 

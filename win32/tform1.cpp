@@ -73,19 +73,8 @@ void TForm1::Guarded(Handler&& handler) noexcept {
 bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
   silver_ = CreateSolidBrush(kSilver);
   white_ = CreateSolidBrush(kWhite);
-  icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, 0));
-  smallIcon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), 0));
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = FormProc;
-  wc.hInstance = instance;
-  wc.hIcon = icon_;
-  wc.hIconSm = smallIcon_;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = silver_;
-  wc.lpszClassName = kFormClass;
-  if (RegisterClassExW(&wc) == 0) return false;
+  icons_ = LoadEmblemIcons(instance);
+  if (!RegisterWindowClass(instance, kFormClass, FormProc, icons_, silver_)) return false;
   instance_ = instance;
 
   // The scaling rule: the window font at the screen's density, measured.
@@ -216,7 +205,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // pic: the emblem at its natural size in the top-left corner.
       const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       FillRect(item->hDC, &item->rcItem, silver_);
-      if (icon_ != nullptr) DrawIconEx(item->hDC, 0, 0, icon_, 32, 32, 0, nullptr, DI_NORMAL);
+      if (icons_.icon != nullptr) DrawIconEx(item->hDC, 0, 0, icons_.icon, 32, 32, 0, nullptr, DI_NORMAL);
       return TRUE;
     }
     case WM_ACTIVATE:

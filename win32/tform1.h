@@ -13,6 +13,7 @@
 #include "calc/calculator.h"
 #include "calc/form_host.h"
 #include "calc/form_description.h"
+#include "win32/window_class.h"
 
 namespace win32 {
 
@@ -70,8 +71,7 @@ class TForm1 {
   std::array<HFONT, 4> fonts_{};     // by ControlKind
   HBRUSH silver_ = nullptr;
   HBRUSH white_ = nullptr;
-  HICON icon_ = nullptr;
-  HICON smallIcon_ = nullptr;
+  EmblemIcons icons_;
   WNDPROC editProc_ = nullptr;
   HWND savedFocus_ = nullptr;
   POINT corner_{calc::form::kDesignedLeft, calc::form::kDesignedTop};  // the outer top-left corner, as last reported

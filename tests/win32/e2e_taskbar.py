@@ -26,7 +26,7 @@ WINE_RUN = os.path.join(ROOT, "scripts", "wine-run")
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 # The controls placed by the layout table, and the walkthrough's checks.
-from e2e_walkthrough import CAPTION, Form, check, failures, xdo  # noqa: E402
+from e2e_walkthrough import CAPTION, Form, check, exit_code, failures, read, xdo  # noqa: E402
 TITLE = "tavoline32"
 SW_SHOWMINNOACTIVE = 7
 # The caption buttons Wine draws, from the window's outer right edge, and
@@ -123,19 +123,6 @@ def active():
 
 def same(a, b):
     return a is not None and b is not None and int(a, 16) == int(b, 16)
-
-
-def exit_code(process, timeout=10):
-    try:
-        return process.wait(timeout)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        return None
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 class Program:
