@@ -2,33 +2,24 @@
 // The real calculator window with field texts no one types: megabytes of
 // digits, a NUL character, text that was not valid UTF-8. Pressing a compute
 // button must show the result or "数値不正" and report no fault.
-#include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
+#include <QString>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "tests/window/fake_host.h"
-#include "window/tform1.h"
-
-using window::TForm1;
+#include "tests/window/window_fixture.h"
 
 namespace {
 
 constexpr int kTenMegabytes = 10 * 1024 * 1024;
 
-class HostileWindowTest : public testing::Test {
+// The calculator window of the window tests, with the fields filled by
+// setText, since these texts cannot be typed.
+class HostileWindowTest : public WindowTest {
  protected:
-  void SetUp() override {
-    form_ = std::make_unique<TForm1>(host_, '.');
-    form_->show();
-  }
-
-  QLineEdit* Field(const char* name) { return form_->findChild<QLineEdit*>(name); }
+  QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
 
   // Fills Edit2 to Edit4 and presses Button1; returns what Edit1 shows.
   std::string RollDiameter(const QString& core, const QString& thickness = "25",
@@ -36,13 +27,10 @@ class HostileWindowTest : public testing::Test {
     Field("Edit2")->setText(core);
     Field("Edit3")->setText(thickness);
     Field("Edit4")->setText(length);
-    QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    Click("Button1");
     EXPECT_TRUE(host_.faults.empty());
     return Field("Edit1")->text().toStdString();
   }
-
-  FakeHost host_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(HostileWindowTest, TenMegabytesOfLeadingZerosStillComputes) {

@@ -4,53 +4,34 @@
 
 #include <ostream>
 
+#include "tests/rollcalc/output_case.h"
 #include "tests/rollcalc/rollcalc_runner.h"
 
 namespace rollcalc_test {
 namespace {
 
-struct CommandCase {
-  const char* name;
-  std::vector<std::string> args;
-  int exit_code;
-  std::string out;
-  std::string err;  // compared in full; usage errors are checked by prefix
-};
-
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
-
-class ComputeCommand : public testing::TestWithParam<CommandCase> {};
-
-TEST_P(ComputeCommand, PrintsFieldTextOrFault) {
-  const CommandCase& c = GetParam();
-  ProcessResult r = Rollcalc(c.args);
-  EXPECT_EQ(r.exit_code, c.exit_code);
-  EXPECT_EQ(r.out, c.out);
-  EXPECT_EQ(r.err, c.err);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Rollcalc, ComputeCommand,
+    Rollcalc, RollcalcOutput,
     testing::Values(
-        CommandCase{"RollDiameter", {"1", "76", "25", "3000"}, 0, "318.23\n", ""},
-        CommandCase{"CoreDiameterFromRoundedRoll", {"2", "318.23", "25", "3000"}, 0, "76.01\n", ""},
-        CommandCase{"FilmThickness", {"3", "318.23", "76", "3000"}, 0, "25\n", ""},
-        CommandCase{"FilmLength", {"4", "318.23", "76", "25"}, 0, "3000.04\n", ""},
-        CommandCase{"NegativeThickness", {"3", "1", "-5", "3000"}, 0, "-0.01\n", ""},
-        CommandCase{"TieGoesToEven", {"1", "0.125", "25", "0"}, 0, "0.12\n", ""},
-        CommandCase{"EqualDiametersImpossible", {"3", "76", "76", "1000"}, 0, "数値不正\n", ""},
-        CommandCase{"CoreImpossible", {"2", "100", "25", "3000"}, 0, "数値不正\n", ""},
-        CommandCase{"EmptyText", {"1", "", "25", "3000"}, 0, "数値不正\n", ""},
-        CommandCase{"LeftoverFieldMessage", {"1", "数値不正", "25", "3000"}, 0, "数値不正\n", ""},
-        CommandCase{"ZeroDivide", {"4", "318.23", "76", "0"}, 3, "", "0 による浮動小数点数除算.\n"},
-        CommandCase{"ZeroByZero", {"4", "5", "-5", "0"}, 3, "", "不正な浮動小数点数演算命令.\n"},
-        CommandCase{"RootOfNegative", {"1", "10", "25", "-3000"}, 3, "", "不正な浮動小数点数演算命令.\n"},
-        CommandCase{"Overflow", {"1", "1e2467", "25", "3000"}, 3, "", "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"},
-        CommandCase{"NamedRoll", {"roll", "76", "25", "3000"}, 0, "318.23\n", ""},
-        CommandCase{"NamedCore", {"core", "318.23", "25", "3000"}, 0, "76.01\n", ""},
-        CommandCase{"NamedThickness", {"thickness", "318.23", "76", "3000"}, 0, "25\n", ""},
-        CommandCase{"NamedLength", {"length", "318.23", "76", "25"}, 0, "3000.04\n", ""}),
-    [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
+        OutputCase{"RollDiameter", {"1", "76", "25", "3000"}, 0, "318.23\n", ""},
+        OutputCase{"CoreDiameterFromRoundedRoll", {"2", "318.23", "25", "3000"}, 0, "76.01\n", ""},
+        OutputCase{"FilmThickness", {"3", "318.23", "76", "3000"}, 0, "25\n", ""},
+        OutputCase{"FilmLength", {"4", "318.23", "76", "25"}, 0, "3000.04\n", ""},
+        OutputCase{"NegativeThickness", {"3", "1", "-5", "3000"}, 0, "-0.01\n", ""},
+        OutputCase{"TieGoesToEven", {"1", "0.125", "25", "0"}, 0, "0.12\n", ""},
+        OutputCase{"EqualDiametersImpossible", {"3", "76", "76", "1000"}, 0, "数値不正\n", ""},
+        OutputCase{"CoreImpossible", {"2", "100", "25", "3000"}, 0, "数値不正\n", ""},
+        OutputCase{"EmptyText", {"1", "", "25", "3000"}, 0, "数値不正\n", ""},
+        OutputCase{"LeftoverFieldMessage", {"1", "数値不正", "25", "3000"}, 0, "数値不正\n", ""},
+        OutputCase{"ZeroDivide", {"4", "318.23", "76", "0"}, 3, "", "0 による浮動小数点数除算.\n"},
+        OutputCase{"ZeroByZero", {"4", "5", "-5", "0"}, 3, "", "不正な浮動小数点数演算命令.\n"},
+        OutputCase{"RootOfNegative", {"1", "10", "25", "-3000"}, 3, "", "不正な浮動小数点数演算命令.\n"},
+        OutputCase{"Overflow", {"1", "1e2467", "25", "3000"}, 3, "", "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"},
+        OutputCase{"NamedRoll", {"roll", "76", "25", "3000"}, 0, "318.23\n", ""},
+        OutputCase{"NamedCore", {"core", "318.23", "25", "3000"}, 0, "76.01\n", ""},
+        OutputCase{"NamedThickness", {"thickness", "318.23", "76", "3000"}, 0, "25\n", ""},
+        OutputCase{"NamedLength", {"length", "318.23", "76", "25"}, 0, "3000.04\n", ""}),
+    CaseName());
 
 struct UsageCase {
   const char* name;

@@ -9,7 +9,7 @@
 namespace rollcalc_test {
 namespace {
 
-TEST_P(NamedFormOutput, PrintsWhatIsExpected) {
+TEST_P(RollcalcOutput, PrintsWhatIsExpected) {
   const OutputCase& c = GetParam();
   ProcessResult r = Rollcalc(c.args);
   EXPECT_EQ(r.exit_code, c.exit_code);
@@ -28,7 +28,7 @@ const std::string kRecordHeader =
     "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\tarea_m2\tweight_kg\trun_time_min\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Named, NamedFormOutput,
+    Named, RollcalcOutput,
     testing::Values(
         // The four targets give the positional form's texts.
         OutputCase{"Roll", {"--core", "76", "--thickness", "25", "--length", "3000"}, 0, "318.23\n", ""},

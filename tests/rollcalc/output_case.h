@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Table-driven process cases of rollcalc's named form: arguments in; exit
-// status, standard output and standard error out (OutputCase), or a usage
-// error with its reason (ReasonCase). The TEST_P bodies are in
-// named_test.cpp; any test file instantiates them with its own cases.
+// Table-driven process cases of rollcalc: arguments in; exit status,
+// standard output and standard error out (OutputCase, for the positional
+// and the named form), or a named form's usage error with its reason
+// (ReasonCase). The TEST_P bodies are in named_test.cpp; any test file
+// instantiates them with its own cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct OutputCase {
   std::vector<std::string> args;
   int exit_code;
   std::string out;
-  std::string err;
+  std::string err;  // compared in full
 };
 
 // Exit status 2, nothing on standard output, and on standard error
@@ -32,7 +33,7 @@ struct ReasonCase {
 inline void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
 
-class NamedFormOutput : public testing::TestWithParam<OutputCase> {};
+class RollcalcOutput : public testing::TestWithParam<OutputCase> {};
 class NamedFormReason : public testing::TestWithParam<ReasonCase> {};
 
 struct CaseName {

@@ -10,7 +10,7 @@ namespace rollcalc_test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, NamedFormOutput,
+    Table, RollcalcOutput,
     testing::Values(
         // The planner's table, every 350 mm: L = π (D² − 76²) ÷ (4 × 25 ÷ 1000)
         // ÷ 1000, e.g. D 450: π × 196724 ÷ 0.1 ÷ 1000 = 6180.27 m; weight

@@ -17,7 +17,7 @@ const std::string kHeader =
 // length or thickness is rounded to hundredths and goes into the solve as
 // shown. D = √(4 L N t ÷ π + d²) with π = 3.14159265358979.
 INSTANTIATE_TEST_SUITE_P(
-    Weight, NamedFormOutput,
+    Weight, RollcalcOutput,
     testing::Values(
         // 23.4 kg less the 1.2 kg core: 22.2 kg of 25 um PET at 1000 mm.
         // L = 22.2e6 ÷ (1000 × 25 × 1.39) = 22200000 ÷ 34750 = 638.8489… ->

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "settings/settings_path.h"
+#include "tests/settings/settings_path_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,13 @@
 
 namespace {
 
-struct PathCase {
-  const char* executable;
-  const char* settings;
-};
-
 class SettingsPathTest : public testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsPathTest, ReplacesLastExtensionOfFileName) {
-  EXPECT_EQ(settings::SettingsPath(GetParam().executable), GetParam().settings);
+  EXPECT_EQ(settings::SettingsPath(GetParam().executable), GetParam().posix);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SettingsPathTest,
-    testing::Values(PathCase{"/a/b/tavoline32", "/a/b/tavoline32.ini"},
-                    PathCase{"/a/b/winder.old.exe", "/a/b/winder.old.ini"},
-                    PathCase{"/a/b.c/prog", "/a/b.c/prog.ini"},
-                    PathCase{"/x/Prog.EXE", "/x/Prog.ini"},
-                    PathCase{"/a/b.c/prog.tar.gz", "/a/b.c/prog.tar.ini"},
-                    PathCase{"prog", "prog.ini"},
-                    PathCase{"", ".ini"}));
+INSTANTIATE_TEST_SUITE_P(Examples, SettingsPathTest, testing::ValuesIn(kPathCases));
 
 TEST(ExecutablePathTest, IsTheAbsolutePathOfThisTest) {
   const std::string path = settings::ExecutablePath();

@@ -5,18 +5,14 @@
 #include "shell/session_end.h"
 
 #include "tests/window/event_loop.h"
-#include "tests/window/fake_host.h"
-#include "window/tform1.h"
+#include "tests/window/window_fixture.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-using window::TForm1;
 
 namespace {
 
@@ -27,17 +23,10 @@ void SendSessionQuit() {
   QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
 
-class SessionEndTest : public testing::Test {
+// The calculator window of the window tests, with the session's end watched.
+class SessionEndTest : public WindowTest {
  protected:
-  void SetUp() override {
-    form_ = std::make_unique<TForm1>(host_, '.');
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-  }
-
   const shell::SessionEnd sessionEnd_;
-  FakeHost host_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(SessionEndTest, EndsAtOnceWithoutTheCloseOperation) {

@@ -13,32 +13,20 @@
 #include "arith/failures.h"
 #include "settings/ini_file.h"
 #include "settings/settings_path.h"
+#include "tests/settings/settings_path_cases.h"
 #include "win32/wide_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct PathCase {
-  const char* executable;
-  const char* settings;
-};
-
 class SettingsPathWin32Test : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsPathWin32Test, ReplacesLastExtensionOfFileName) {
-  EXPECT_EQ(settings::SettingsPath(GetParam().executable), GetParam().settings);
+  EXPECT_EQ(settings::SettingsPath(GetParam().executable), GetParam().windows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, SettingsPathWin32Test,
-    ::testing::Values(PathCase{"C:\\Tools\\tavoline32.exe", "C:\\Tools\\tavoline32.ini"},
-                      PathCase{"C:\\Tools\\winder.old.exe", "C:\\Tools\\winder.old.ini"},
-                      PathCase{"C:\\Tools.v2\\tavoline", "C:\\Tools.v2\\tavoline.ini"},
-                      PathCase{"C:/Tools.v2/tavoline", "C:/Tools.v2/tavoline.ini"},
-                      PathCase{"D:tavoline32.EXE", "D:tavoline32.ini"},
-                      PathCase{"D:.v2", "D:.ini"},
-                      PathCase{"C:\\計算\\巻き.exe", "C:\\計算\\巻き.ini"}));
+INSTANTIATE_TEST_SUITE_P(Windows, SettingsPathWin32Test, ::testing::ValuesIn(kPathCases));
 
 TEST(ExecutablePathWin32Test, IsTheFullPathOfThisTest) {
   const std::string path = settings::ExecutablePath();
