@@ -97,6 +97,7 @@ class XSession:
             raise RuntimeError("missing X tools: " + " ".join(missing) + " (scripts/install-deps test)")
         self._start_server()
         self.env = self._client_env()
+        self._settle_keyboard()
         name = self.window_manager[0]
         wm_log = os.path.join(self.tmp, name + ".log")
         with open(wm_log, "wb") as log:
@@ -126,6 +127,15 @@ class XSession:
                 self.display = f":{number}"
                 return
         raise RuntimeError("no free display number for Xvfb")
+
+    def _settle_keyboard(self):
+        # The first key that xdotool sends comes from the server's XTEST
+        # keyboard, another device than the one the server started with, so
+        # the server hands out a new keyboard map with it. A window manager
+        # then ungrabs and grabs its key bindings again, and a key sent
+        # meanwhile (Alt+F4 among them) is lost: about one in twenty here.
+        # Let that happen once before anyone listens.
+        self.xdotool("key", "shift")
 
     def _client_env(self):
         env = {k: v for k, v in os.environ.items()

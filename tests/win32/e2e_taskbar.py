@@ -26,7 +26,7 @@ WINE_RUN = os.path.join(ROOT, "scripts", "wine-run")
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 # The controls placed by the layout table, and the walkthrough's checks.
-from e2e_walkthrough import CAPTION, Form, check, exit_code, failures, read, xdo  # noqa: E402
+from e2e_walkthrough import CAPTION, Form, check, exit_code, failures, read, start_display, xdo  # noqa: E402
 TITLE = "tavoline32"
 SW_SHOWMINNOACTIVE = 7
 # The caption buttons Wine draws, from the window's outer right edge, and
@@ -314,23 +314,13 @@ def session(build, folder):
 
 def main():
     build = os.path.abspath(sys.argv[1])
-    # A display number that no other X server holds, chosen by Xvfb itself.
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as displayfd:
-        os.environ["DISPLAY"] = ":" + displayfd.readline().strip()
+    xvfb = start_display()
     # A prefix of its own, beside the walkthrough's, whose windows the window
     # manager takes (scripts/wine-setup and wine-run add the suffix).
     os.environ["TAVOLINE_WINE_BUILD"] = "managed"
     folder = tempfile.mkdtemp(prefix="tavoline32-taskbar-")
     wm = None
     try:
-        for _ in range(50):
-            if subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
         wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: "#" in run("xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"), 10)
         subprocess.run([os.path.join(ROOT, "scripts", "wine-setup"), "--restart", "--managed"], check=True)

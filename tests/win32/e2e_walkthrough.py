@@ -37,6 +37,22 @@ def xdo(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
 
 
+def start_display():
+    """A private Xvfb on a display number that it picks itself (DISPLAY is
+    set to it), returned once it answers, its keyboard map settled."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as displayfd:
+        os.environ["DISPLAY"] = ":" + displayfd.readline().strip()
+    # xdotool's first key comes from the server's XTEST keyboard, which
+    # hands out a new keyboard map; Wine and a window manager reload their
+    # key tables on it, and a key sent meanwhile can be lost. Once, here.
+    xdo("key", "shift")
+    return xvfb
+
+
 def shown(name):
     """The visible windows of that name (xdotool ignores case), without the
     application window: it carries the title "tavoline32" too, but has no
@@ -299,16 +315,9 @@ def walkthrough(build, folder):
 
 def main():
     build = os.path.abspath(sys.argv[1])
-    display = f":{os.getpid() % 400 + 500}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = display
+    xvfb = start_display()
     folder = tempfile.mkdtemp(prefix="tavoline32-e2e-")
     try:
-        for _ in range(50):
-            if subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
         # Wine's desktop process, which keeps the clipboard in step with X,
         # stays with the display it started on: a fresh server for this one,
         # in a prefix of the walkthroughs' own, since that server's restart

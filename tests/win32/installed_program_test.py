@@ -221,17 +221,10 @@ def locked_folder_case(build, work):
 
 def main():
     case, build = sys.argv[1], os.path.abspath(sys.argv[2])
-    display = f":{os.getpid() % 400 + 100}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = display
+    xvfb = e2e.start_display()
     work = tempfile.mkdtemp(prefix="tavoline32-installed-")
     os.chmod(work, 0o755)
     try:
-        for _ in range(50):
-            if subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
         if case == "msi":
             msi_case(build, work, "--no-start" not in sys.argv)
         elif case == "locked-folder":
