@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "arith/fixed_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -20,21 +21,26 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
+// 10^k for k = 0..19.
+constexpr auto kPowers = [] {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+  return p;
+}();
+
+// The number of decimal digits of m (none for 0).
+int DigitCount(std::uint64_t m) {
+  // log10(2) ≈ 1233 / 4096 turns the bit count into the digit count or
+  // one less.
+  const int guess = static_cast<int>((64 - __builtin_clzll(m | 1)) * 1233 >> 12);
+  return guess + (m >= kPowers[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
 // The digits of m, ending at p; returns where they start. UInt is 32 bits
 // wide whenever m fits, which makes the divisions cheaper.
 template <class UInt>
-char* WriteDigits(UInt m, int decimals, char mark, char* p) {
-  while (decimals > 0 && m % 10 == 0) {  // trailing zeros of the fraction
-    m /= 10;
-    --decimals;
-  }
-  if (decimals > 0) {
-    for (int i = 0; i < decimals; ++i) {
-      *--p = static_cast<char>('0' + m % 10);
-      m /= 10;
-    }
-    *--p = mark;
-  }
+char* WriteDigitsBefore(UInt m, char* p) {
   while (m >= 100) {
     p -= 2;
     std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(m % 100) * 2], 2);
@@ -49,23 +55,44 @@ char* WriteDigits(UInt m, int decimals, char mark, char* p) {
   return p;
 }
 
+// m ÷ 10^decimals with its trailing zeros gone, from `out` on.
+template <class UInt>
+char* WriteUnsigned(UInt m, int decimals, char mark, char* out) {
+  while (decimals > 0 && m % 10 == 0) {
+    m /= 10;
+    --decimals;
+  }
+  // At least one digit before the mark ("0.05").
+  const int digits = std::max(DigitCount(m), decimals + 1);
+  char* const end = out + digits + (decimals > 0 ? 1 : 0);
+  if (decimals == 0) {
+    WriteDigitsBefore(m, end);
+    return end;
+  }
+  const auto scale = static_cast<UInt>(kPowers[static_cast<std::size_t>(decimals)]);
+  char* p = end;
+  for (UInt f = m % scale; p > end - decimals; f /= 10) *--p = static_cast<char>('0' + f % 10);
+  *--p = mark;
+  WriteDigitsBefore(m / scale, p);
+  return end;
+}
+
 }  // namespace
 
-char* WriteFixedTextBefore(Rounded value, char mark, char* end) {
+char* WriteFixedText(Rounded value, char mark, char* out) {
   // The magnitude as unsigned, so that the most negative n has one too.
   const std::uint64_t m = value.n < 0 ? 0 - static_cast<std::uint64_t>(value.n)
                                       : static_cast<std::uint64_t>(value.n);
-  char* p = m <= UINT32_MAX ? WriteDigits(static_cast<std::uint32_t>(m), value.decimals, mark, end)
-                            : WriteDigits(m, value.decimals, mark, end);
-  if (value.n < 0) *--p = '-';
-  return p;
+  if (value.n < 0) *out++ = '-';
+  return m <= UINT32_MAX && value.decimals <= 9
+             ? WriteUnsigned(static_cast<std::uint32_t>(m), value.decimals, mark, out)
+             : WriteUnsigned(m, value.decimals, mark, out);
 }
 
 std::string FixedText(Rounded value, char mark) {
   char text[kFixedTextMax];
-  char* const end = text + sizeof text;
-  const char* const start = WriteFixedTextBefore(value, mark, end);
-  return std::string(start, static_cast<std::size_t>(end - start));
+  const char* const end = WriteFixedText(value, mark, text);
+  return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::optional<std::int64_t> ExactHundredths(long double v) {

@@ -21,9 +21,9 @@ inline constexpr std::size_t kFixedTextMax = 24;
 
 std::string FixedText(Rounded value, char mark);
 
-// FixedText's bytes, written backwards so that they end at `end` (with at
-// least kFixedTextMax bytes of room before it); returns where they start.
-char* WriteFixedTextBefore(Rounded value, char mark, char* end);
+// FixedText's bytes, written from `out` on (at most kFixedTextMax of
+// them); returns their end.
+char* WriteFixedText(Rounded value, char mark, char* out);
 
 // The bound below which a whole number of hundredths has the same text in
 // both conversions (see ExactHundredths).

@@ -2,11 +2,11 @@
 #include "arith/roll_solver.h"
 
 #include <cstring>
-#include <stdexcept>
 
 #include "arith/checked_steps.h"
 #include "arith/failures.h"
 #include "arith/fp_env.h"
+#include "arith/solve_steps.h"
 #include "arith/x87_steps.h"
 
 namespace arith {
@@ -20,79 +20,6 @@ long double FromBytes(const unsigned char (&bytes)[10]) {
   long double v = 0;
   std::memcpy(&v, bytes, sizeof bytes);
   return v;
-}
-
-// h is the target quantity in hundredths of its unit.
-template <class Step>
-Solved Finish(long double h) {
-  const std::int32_t n = Step::Round(h);
-  return Solved{n, Step::Div(static_cast<long double>(n), 100)};
-}
-
-template <class Step>
-SolveOutcome RollDiameterFrom(long double d, long double t, long double L) {
-  const long double a = Step::Mul(d, d);
-  long double p = Step::Mul(L, t);
-  p = Step::Mul(p, 4);
-  p = Step::Div(p, Pi14);
-  const long double s = Step::Add(p, a);
-  const long double r = Step::Sqrt(s);
-  return Finish<Step>(Step::Mul(r, 100));
-}
-
-template <class Step>
-SolveOutcome CoreDiameterFrom(long double D, long double t, long double L) {
-  const long double a = Step::Mul(D, D);
-  long double p = Step::Mul(L, t);
-  p = Step::Mul(p, 4);
-  const long double x = Step::Div(p, Pi14);
-  if (!(a > x)) return Impossible{};
-  const long double s = Step::Sub(a, x);
-  const long double r = Step::Sqrt(s);
-  return Finish<Step>(Step::Mul(r, 100));
-}
-
-// pi * (D^2 - d^2), the ring's area times four, shared by targets 3 and 4.
-template <class Step>
-long double RingTimesFour(long double D, long double d) {
-  const long double a = Step::Mul(D, D);
-  const long double b = Step::Mul(d, d);
-  const long double g = Step::Sub(a, b);
-  return Step::Mul(g, Pi14);
-}
-
-template <class Step>
-SolveOutcome FilmThicknessFrom(long double D, long double d, long double L) {
-  if (!(D > d)) return Impossible{};
-  const long double g = RingTimesFour<Step>(D, d);
-  long double w = Step::Mul(L, 4);
-  w = Step::Mul(w, 1000);           // L in mm
-  long double q = Step::Div(g, w);  // thickness in mm
-  q = Step::Mul(q, 1000);           // in um
-  return Finish<Step>(Step::Mul(q, 100));
-}
-
-template <class Step>
-SolveOutcome FilmLengthFrom(long double D, long double d, long double t) {
-  if (!(D > d)) return Impossible{};
-  const long double g = RingTimesFour<Step>(D, d);
-  long double w = Step::Mul(t, 4);
-  w = Step::Div(w, 1000);                 // t in mm
-  const long double q = Step::Div(g, w);  // length in mm
-  long double h = Step::Mul(q, 100);
-  h = Step::Div(h, 1000);  // hundredths of a metre
-  return Finish<Step>(h);
-}
-
-template <class Step>
-SolveOutcome Solve(int target, long double a, long double b, long double c) {
-  switch (target) {
-    case RollDiameter: return RollDiameterFrom<Step>(a, b, c);
-    case CoreDiameter: return CoreDiameterFrom<Step>(a, b, c);
-    case FilmThickness: return FilmThicknessFrom<Step>(a, b, c);
-    case FilmLength: return FilmLengthFrom<Step>(a, b, c);
-  }
-  throw std::invalid_argument("SolveRoll: target must be 1 to 4");
 }
 
 }  // namespace
@@ -113,11 +40,11 @@ SolveOutcome SolveRoll(int target, long double a, long double b, long double c) 
   // once. When a step faulted, the solve is run again with a test after
   // every step, so that the first faulting step raises its own fault. The
   // solve has no side effects, so nothing of the first run is visible.
-  const SolveOutcome outcome = Solve<Unchecked>(target, a, b, c);
+  const SolveOutcome outcome = steps::Solve<Unchecked>(target, a, b, c);
   if (!(x87::Status() & x87::kFaults)) [[likely]]
     return outcome;
   x87::ClearStatus();
-  return Solve<Checked>(target, a, b, c);
+  return steps::Solve<Checked>(target, a, b, c);
 }
 
 }  // namespace arith

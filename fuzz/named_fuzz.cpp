@@ -51,25 +51,26 @@ void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
   FUZZ_CHECK(cells.count == job.columns().size());
   const auto target_cell = static_cast<std::size_t>(job.target() - 1);
   for (std::size_t c = 0; c < cells.count; ++c) {
-    switch (cells.kinds[c]) {
+    const rollcalc::Cell& cell = cells.cells[c];
+    switch (cell.kind) {
       case rollcalc::CellKind::kNumber:
-        FUZZ_CHECK(arith::TryParseDecimal(cells.views[c], job.mark()).has_value());
+        FUZZ_CHECK(arith::TryParseDecimal(rollcalc::CellText(cell, job.mark()), job.mark()).has_value());
         break;
       case rollcalc::CellKind::kEmpty:
         // A solved row has every cell; others leave the figures (and the
         // quantity the weight decides, when that faulted) empty.
-        FUZZ_CHECK(cells.views[c].empty() && cells.status != rollcalc::RowStatus::kSolved);
+        FUZZ_CHECK(cell.text.empty() && !cell.rounded && cells.status != rollcalc::RowStatus::kSolved);
         break;
       case rollcalc::CellKind::kMessage:
         FUZZ_CHECK(c == target_cell && cells.status != rollcalc::RowStatus::kSolved);
         break;
     }
   }
-  const std::string_view answer = cells.views[target_cell];
+  const std::string answer = rollcalc::CellText(cells.cells[target_cell], job.mark());
   switch (cells.status) {
     case rollcalc::RowStatus::kSolved:
       // Read back under the mark it was written with.
-      FUZZ_CHECK(cells.kinds[target_cell] == rollcalc::CellKind::kNumber);
+      FUZZ_CHECK(cells.cells[target_cell].kind == rollcalc::CellKind::kNumber);
       FUZZ_CHECK(arith::TryParseDecimal(answer, job.mark()).has_value());
       break;
     case rollcalc::RowStatus::kNoSolution:
@@ -106,14 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rollcalc::OutBuffer out(g_null_fd, 4096);
   for (rollcalc::OutputFormat format :
        {rollcalc::OutputFormat::kTsv, rollcalc::OutputFormat::kCsv, rollcalc::OutputFormat::kJson}) {
-    rollcalc::RecordWriter records(out, format, job->columns());
+    rollcalc::RecordWriter records(out, format, job->columns(), job->mark());
     records.Begin();
     rollcalc::RowCells cells;
     for (std::uint32_t i : {0u, 1u, job->rows() / 2, job->rows() - 1}) {
       if (i >= job->rows()) continue;
       job->ComputeRow(i, cells);
       CheckRow(*job, cells);
-      records.Row({cells.views.data(), cells.count}, {cells.kinds.data(), cells.count});
+      records.Row({cells.cells.data(), cells.count});
     }
     records.End();
   }

@@ -61,19 +61,19 @@ int ListMaterials(char mark) {
 // One record per row, in the chosen format, streamed.
 int WriteRecords(const RollJob& job, OutputFormat format, bool table) {
   OutBuffer out(STDOUT_FILENO);
-  RecordWriter records(out, format, job.columns());
+  RecordWriter records(out, format, job.columns(), job.mark());
   RowCells cells;
   if (!table) {
     // A single compute reports a fault as the positional form does.
     job.ComputeRow(0, cells);
-    if (cells.status == RowStatus::kFault) return FaultExit(cells.views[job.target() - 1]);
+    if (cells.status == RowStatus::kFault) return FaultExit(cells.fault_text);
     records.Begin();
-    records.Row({cells.views.data(), cells.count}, {cells.kinds.data(), cells.count});
+    records.Row({cells.cells.data(), cells.count});
   } else {
     records.Begin();
     for (std::uint32_t i = 0; i < job.rows() && out.error() == 0; ++i) {
       job.ComputeRow(i, cells);
-      records.Row({cells.views.data(), cells.count}, {cells.kinds.data(), cells.count});
+      records.Row({cells.cells.data(), cells.count});
     }
   }
   records.End();
@@ -84,7 +84,7 @@ int WriteRecords(const RollJob& job, OutputFormat format, bool table) {
 int WriteAnswer(const RollJob& job) {
   RowCells cells;
   job.ComputeRow(0, cells);
-  const std::string_view text = cells.views[job.target() - 1];
+  const std::string text = CellText(cells.cells[static_cast<std::size_t>(job.target() - 1)], job.mark());
   if (cells.status == RowStatus::kFault) return FaultExit(text);
   OutBuffer out(STDOUT_FILENO, 4096);
   out.Append(text);

@@ -15,12 +15,13 @@
 #include <string_view>
 #include <variant>
 
+#include "arith/table_row.h"
 #include "rollcalc/output_format.h"
 
 namespace rollcalc {
 
 // The film's weight, a known quantity beside the four of the solver.
-inline constexpr int kWeightQuantity = 5;
+inline constexpr int kWeightQuantity = arith::kFilmWeight;
 
 struct NamedOptions {
   bool table = false;      // the leading word "table"

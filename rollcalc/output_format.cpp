@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "arith/fixed_text.h"
+
 namespace rollcalc {
 namespace {
 
@@ -34,7 +36,22 @@ std::string JsonQuoted(std::string_view text) {
   return quoted;
 }
 
+// The most bytes a cell takes written as it is.
+std::size_t MostBytes(const Cell& cell) {
+  return cell.rounded ? arith::kFixedTextMax : cell.text.size();
+}
+
+char* WriteCell(const Cell& cell, char mark, char* p) {
+  if (cell.rounded) return arith::WriteFixedText(cell.value, mark, p);
+  std::memcpy(p, cell.text.data(), cell.text.size());
+  return p + cell.text.size();
+}
+
 }  // namespace
+
+std::string CellText(const Cell& cell, char mark) {
+  return cell.rounded ? arith::FixedText(cell.value, mark) : std::string(cell.text);
+}
 
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
   if (name == "tsv") return OutputFormat::kTsv;
@@ -44,8 +61,8 @@ std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
 }
 
 RecordWriter::RecordWriter(OutBuffer& out, OutputFormat format,
-                           std::span<const std::string_view> columns)
-    : out_(out), format_(format), columns_(columns) {
+                           std::span<const std::string_view> columns, char mark)
+    : out_(out), format_(format), columns_(columns), mark_(mark) {
   if (format_ != OutputFormat::kJson) return;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     json_keys_.push_back((i > 0 ? ", " : "") + JsonQuoted(columns_[i]) + ": ");
@@ -74,34 +91,68 @@ void RecordWriter::Row(std::span<const std::string_view> cells) {
   out_.Append('}');
 }
 
-void RecordWriter::Row(std::span<const std::string_view> cells,
-                       std::span<const CellKind> kinds) {
-  if (format_ == OutputFormat::kTsv) {
-    Line(cells);
-    return;
+void RecordWriter::Row(std::span<const Cell> cells) {
+  switch (format_) {
+    case OutputFormat::kTsv: return TsvRow(cells);
+    case OutputFormat::kCsv: return CsvRow(cells);
+    case OutputFormat::kJson: return JsonRow(cells);
   }
-  if (format_ == OutputFormat::kCsv) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (i > 0) out_.Append(',');
-      // A number holds no quote or line end, only perhaps the comma mark.
-      if (kinds[i] == CellKind::kNumber && cells[i].find(',') == std::string_view::npos) {
-        out_.Append(cells[i]);
-      } else {
-        CsvCell(cells[i]);
-      }
+}
+
+// A line in one piece: each cell written in place, a tab after each but
+// the last.
+void RecordWriter::TsvRow(std::span<const Cell> cells) {
+  std::size_t most = cells.size() + 1;
+  for (const Cell& cell : cells) most += MostBytes(cell);
+  char* const start = out_.Room(most);
+  if (start == nullptr) {  // longer than the whole buffer
+    std::vector<std::string> texts;
+    for (const Cell& cell : cells) texts.push_back(CellText(cell, mark_));
+    return Line(std::vector<std::string_view>(texts.begin(), texts.end()));
+  }
+  char* p = start;
+  for (const Cell& cell : cells) {
+    p = WriteCell(cell, mark_, p);
+    *p++ = '\t';
+  }
+  if (cells.empty()) ++p;
+  p[-1] = '\n';
+  out_.Commit(static_cast<std::size_t>(p - start));
+}
+
+void RecordWriter::CsvRow(std::span<const Cell> cells) {
+  char text[arith::kFixedTextMax];
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out_.Append(',');
+    const Cell& cell = cells[i];
+    if (cell.rounded && mark_ != ',') {
+      // A number holds no quote or line end, and here no comma.
+      char* const p = out_.Room(arith::kFixedTextMax);
+      out_.Commit(static_cast<std::size_t>(arith::WriteFixedText(cell.value, mark_, p) - p));
+    } else if (cell.rounded) {
+      const char* const end = arith::WriteFixedText(cell.value, mark_, text);
+      CsvCell({text, static_cast<std::size_t>(end - text)});
+    } else {
+      CsvCell(cell.text);
     }
-    out_.Append("\r\n");
-    return;
   }
+  out_.Append("\r\n");
+}
+
+void RecordWriter::JsonRow(std::span<const Cell> cells) {
   out_.Append(first_row_ ? "\n{" : ",\n{");
   first_row_ = false;
   std::string_view message;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     out_.Append(json_keys_[i]);
-    if (kinds[i] == CellKind::kNumber) {
-      out_.Append(cells[i]);
+    const Cell& cell = cells[i];
+    if (cell.kind == CellKind::kNumber && cell.rounded) {
+      char* const p = out_.Room(arith::kFixedTextMax);
+      out_.Commit(static_cast<std::size_t>(arith::WriteFixedText(cell.value, mark_, p) - p));
+    } else if (cell.kind == CellKind::kNumber) {
+      out_.Append(cell.text);
     } else {
-      if (kinds[i] == CellKind::kMessage) message = cells[i];
+      if (cell.kind == CellKind::kMessage) message = cell.text;
       out_.Append("null");
     }
   }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/roll_figures.h"
 #include "rollcalc/out_buffer.h"
 
 namespace rollcalc {
@@ -22,6 +23,22 @@ enum class OutputFormat { kTsv, kCsv, kJson };
 // box text).
 enum class CellKind : unsigned char { kNumber, kEmpty, kMessage };
 
+// One cell of a record. A number comes as its rounded value (written as
+// FixedText writes it, with the writer's mark) or as its text.
+struct Cell {
+  CellKind kind = CellKind::kEmpty;
+  bool rounded = false;
+  arith::Rounded value{};
+  std::string_view text;
+
+  static Cell Number(arith::Rounded value) { return {CellKind::kNumber, true, value, {}}; }
+  static Cell NumberText(std::string_view text) { return {CellKind::kNumber, false, {}, text}; }
+  static Cell Message(std::string_view text) { return {CellKind::kMessage, false, {}, text}; }
+};
+
+// The cell's text (empty for an empty cell).
+std::string CellText(const Cell& cell, char mark);
+
 // tsv, csv or json; nullopt for anything else.
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
 
@@ -29,28 +46,34 @@ std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
 // nothing is kept from one row to the next.
 class RecordWriter {
  public:
-  // `columns` must outlive the writer (JSON names every cell by them).
-  RecordWriter(OutBuffer& out, OutputFormat format, std::span<const std::string_view> columns);
+  // `columns` must outlive the writer (JSON names every cell by them);
+  // `mark` is the decimal mark of the rounded numbers.
+  RecordWriter(OutBuffer& out, OutputFormat format, std::span<const std::string_view> columns,
+               char mark = '.');
 
   // TSV and CSV: the header line. JSON: the opening bracket.
   void Begin();
   // One cell per column, every cell a text.
   void Row(std::span<const std::string_view> cells);
-  // One cell per column with its kind. JSON: a number as its literal, an
-  // empty cell as null, a message as null with the message in an "error"
-  // member after the cells (a row has at most one message).
-  void Row(std::span<const std::string_view> cells, std::span<const CellKind> kinds);
+  // One cell per column. JSON: a number as its literal, an empty cell as
+  // null, a message as null with the message in an "error" member after the
+  // cells (a row has at most one message).
+  void Row(std::span<const Cell> cells);
   // JSON: the closing bracket. Nothing for TSV and CSV.
   void End();
 
  private:
   void Line(std::span<const std::string_view> cells);
+  void TsvRow(std::span<const Cell> cells);
+  void CsvRow(std::span<const Cell> cells);
+  void JsonRow(std::span<const Cell> cells);
   void CsvCell(std::string_view cell);
   void JsonString(std::string_view text);
 
   OutBuffer& out_;
   OutputFormat format_;
   std::span<const std::string_view> columns_;
+  char mark_;
   bool first_row_ = true;
   // JSON: "name": for each column, with ", " before all but the first.
   std::vector<std::string> json_keys_;

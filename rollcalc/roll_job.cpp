@@ -248,6 +248,26 @@ struct RollJobBuilder {
     }
     for (const std::string& name : job.column_names_) job.column_views_.push_back(name);
   }
+
+  void MakePlan() {
+    arith::RowPlan& p = job.plan_;
+    p.target = job.target_;
+    p.derived = job.derived_;
+    for (const GivenQuantity& g : job.given_) {
+      if (g.is_range) {
+        p.range = g.quantity;
+        p.from = g.from;
+        p.step = g.step;
+        p.range_unit = g.unit;
+      } else {
+        p.base[static_cast<std::size_t>(g.quantity)] = g.base;
+      }
+    }
+    p.tare = job.tare_;
+    p.answer_unit = job.answer_unit_;
+    p.with_figures = job.with_figures_;
+    p.figures = job.figures_;
+  }
 };
 
 JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
@@ -264,6 +284,7 @@ JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
   b.Convert();
   if (b.problem) return std::move(*b.problem);
   b.NameColumns();
+  b.MakePlan();
   return std::move(b.job);
 }
 

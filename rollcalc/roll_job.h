@@ -14,8 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "arith/fixed_text.h"
-#include "arith/roll_figures.h"
+#include "arith/table_row.h"
 #include "arith/units.h"
 #include "rollcalc/named_options.h"
 #include "rollcalc/output_format.h"
@@ -38,15 +37,14 @@ enum class RowStatus { kSolved, kNoSolution, kFault };
 
 inline constexpr std::size_t kMaxCells = 8;
 
-// The cells of one row, in column order. A view points into `texts`,
-// `digits` or a constant.
+// The cells of one row, in column order; a cell's text is a constant of
+// the job or one of the texts here.
 struct RowCells {
-  std::array<std::string, kMaxCells> texts;
-  std::array<std::array<char, arith::kFixedTextMax>, kMaxCells> digits;
-  std::array<std::string_view, kMaxCells> views;
-  std::array<CellKind, kMaxCells> kinds{};
+  std::array<Cell, kMaxCells> cells;
   std::size_t count = 0;
   RowStatus status = RowStatus::kSolved;
+  std::string range_text;  // the range's value, when no whole number of hundredths
+  std::string fault_text;
 };
 
 class RollJob {
@@ -68,8 +66,7 @@ class RollJob {
  private:
   friend struct RollJobBuilder;
 
-  void SetNumber(RowCells& cells, std::size_t cell, arith::Rounded value) const;
-  void SetValue(RowCells& cells, std::size_t cell, long double value) const;
+  Cell RangeCell(long double value, std::string& text) const;
 
   int target_ = 0;
   int derived_ = 0;
@@ -80,6 +77,7 @@ class RollJob {
   arith::FigureInputs figures_;
   bool with_figures_ = false;  // the wraps and the figures of the inputs given
   std::uint32_t rows_ = 1;
+  arith::RowPlan plan_;  // the arithmetic of every row
   std::vector<std::string> column_names_;
   std::vector<std::string_view> column_views_;
 };

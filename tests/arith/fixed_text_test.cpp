@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "arith/decimal_text.h"
 
@@ -48,6 +49,35 @@ TEST(FixedText, FormOfTheSolversTexts) {
   };
   for (const FixedCase& c : cases) {
     EXPECT_EQ(FixedText({c.n, c.decimals}, c.mark), c.text) << c.n << " / 10^" << c.decimals;
+  }
+}
+
+// The text built the plain way: the digits of |n| with zeros in front up to
+// decimals + 1 of them, the mark before the last `decimals`, and then the
+// trailing zeros of the fraction and a bare mark cut off.
+std::string PlainFixedText(std::int64_t n, int decimals, char mark) {
+  std::string digits = std::to_string(n);
+  const bool negative = digits[0] == '-';
+  if (negative) digits.erase(0, 1);
+  if (digits.size() < static_cast<std::size_t>(decimals) + 1) {
+    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+  }
+  if (decimals > 0) {
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, mark);
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == mark) digits.pop_back();
+  }
+  return (negative ? "-" : "") + digits;
+}
+
+TEST(FixedText, AgreesWithThePlainWayOnRandomValues) {
+  std::mt19937_64 random(20261217);
+  for (int k = 0; k < 200000; ++k) {
+    // Every magnitude: a random 64-bit pattern cut to a random bit count.
+    const auto n = static_cast<std::int64_t>(random()) >> (random() % 64);
+    const int decimals = static_cast<int>(random() % 20);
+    const char mark = k % 2 == 0 ? '.' : ',';
+    ASSERT_EQ(FixedText({n, decimals}, mark), PlainFixedText(n, decimals, mark)) << n << " / 10^" << decimals;
   }
 }
 
@@ -123,16 +153,16 @@ TEST(ExactHundredths, OtherValuesKeepTheGeneralConversion) {
   EXPECT_EQ(FormatDecimal(-0.0L, '.'), "0");
 }
 
-TEST(FixedText, WrittenBackwardsEndsWhereAsked) {
+TEST(FixedText, WrittenInPlaceStaysInItsRoom) {
   char buffer[kFixedTextMax + 1] = {};
-  char* const end = buffer + kFixedTextMax;
-  *end = 'x';
-  for (const Rounded r : {Rounded{std::numeric_limits<std::int64_t>::min(), 0}, Rounded{1, 8},
+  buffer[kFixedTextMax] = 'x';
+  for (const Rounded r : {Rounded{std::numeric_limits<std::int64_t>::min(), 0},
+                          Rounded{std::numeric_limits<std::int64_t>::min(), 19}, Rounded{1, 8},
                           Rounded{-1, 8}, Rounded{31823, 2}}) {
-    char* start = WriteFixedTextBefore(r, '.', end);
-    EXPECT_GE(start, buffer);
-    EXPECT_EQ(std::string(start, end), FixedText(r, '.'));
-    EXPECT_EQ(*end, 'x');
+    char* end = WriteFixedText(r, '.', buffer);
+    EXPECT_LE(end, buffer + kFixedTextMax);
+    EXPECT_EQ(std::string(buffer, end), FixedText(r, '.'));
+    EXPECT_EQ(buffer[kFixedTextMax], 'x');
   }
 }
 
