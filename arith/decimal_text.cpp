@@ -31,12 +31,39 @@ long double ScaleByPowerOfTen(long double x, std::int64_t e) {
   return x;
 }
 
-// Accumulates decimal digits into x, each digit one rounded x * 10 and one
-// rounded + digit. Returns the number of digits read.
-std::size_t ReadDigits(std::string_view text, std::size_t& i, long double& x) {
+// The digits read so far, as x would hold them after one rounded x * 10
+// and one rounded + digit each: while the value stays below 10^18 every
+// such step is exact, so a 64-bit integer holds the same value, at a
+// fraction of the cost; beyond, the extended steps themselves.
+class DigitValue {
+ public:
+  void Append(int digit) {
+    if (exact_) {
+      if (whole_ < kExactLimit) {
+        whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
+        return;
+      }
+      x_ = static_cast<long double>(whole_);
+      exact_ = false;
+    }
+    x_ = x87::Add(x87::Mul(x_, 10.0L), static_cast<long double>(digit));
+  }
+  long double value() const { return exact_ ? static_cast<long double>(whole_) : x_; }
+
+ private:
+  // Below it, whole × 10 + 9 < 10^18 < 2^63: exact in the integer, and in
+  // the extended format's 64-bit significand.
+  static constexpr std::uint64_t kExactLimit = 100000000000000000;  // 10^17
+  bool exact_ = true;
+  std::uint64_t whole_ = 0;
+  long double x_ = 0;
+};
+
+// Accumulates decimal digits into x. Returns the number of digits read.
+std::size_t ReadDigits(std::string_view text, std::size_t& i, DigitValue& x) {
   const std::size_t start = i;
   while (i < text.size() && IsDigit(text[i])) {
-    x = x87::Add(x87::Mul(x, 10.0L), static_cast<long double>(text[i] - '0'));
+    x.Append(text[i] - '0');
     ++i;
   }
   return i - start;
@@ -55,13 +82,13 @@ std::optional<long double> Scan(std::string_view text, char mark) {
     negative = text[i] == '-';
     ++i;
   }
-  long double x = 0.0L;
-  bool consumed = ReadDigits(text, i, x) > 0;
+  DigitValue digits;
+  bool consumed = ReadDigits(text, i, digits) > 0;
   std::int64_t e = 0;
   if (i < text.size() && text[i] == mark) {
     ++i;
     consumed = true;
-    e = -static_cast<std::int64_t>(ReadDigits(text, i, x));
+    e = -static_cast<std::int64_t>(ReadDigits(text, i, digits));
   }
   if (!consumed) return std::nullopt;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
@@ -78,7 +105,7 @@ std::optional<long double> Scan(std::string_view text, char mark) {
   }
   SkipSpaces(text, i);
   if (i != text.size()) return std::nullopt;
-  x = ScaleByPowerOfTen(x, e);
+  const long double x = ScaleByPowerOfTen(digits.value(), e);
   return negative ? -x : x;
 }
 

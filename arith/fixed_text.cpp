@@ -55,6 +55,34 @@ char* WriteDigitsBefore(UInt m, char* p) {
   return p;
 }
 
+// m ÷ 10^D, all D decimals kept, from `out` on. D is a constant, so that
+// the divisions are multiplications; the figures have 1 to 3 decimals.
+template <int D, class UInt>
+char* WriteDecimals(UInt m, char mark, char* out) {
+  constexpr auto scale = static_cast<UInt>(kPowers[D]);
+  UInt fraction = m % scale;
+  char* p = out + std::max(DigitCount(m / scale), 1);
+  WriteDigitsBefore(m / scale, p);
+  if constexpr (D > 0) {
+    *p++ = mark;
+    for (int k = D - 1; k >= 0; --k, fraction /= 10) p[k] = static_cast<char>('0' + fraction % 10);
+  }
+  return p + D;
+}
+
+// Any count of decimals.
+template <class UInt>
+char* WriteAnyDecimals(UInt m, int decimals, char mark, char* out) {
+  const int digits = std::max(DigitCount(m), decimals + 1);
+  char* const end = out + digits + 1;
+  const auto scale = static_cast<UInt>(kPowers[static_cast<std::size_t>(decimals)]);
+  char* p = end;
+  for (UInt f = m % scale; p > end - decimals; f /= 10) *--p = static_cast<char>('0' + f % 10);
+  *--p = mark;
+  WriteDigitsBefore(m / scale, p);
+  return end;
+}
+
 // m ÷ 10^decimals with its trailing zeros gone, from `out` on.
 template <class UInt>
 char* WriteUnsigned(UInt m, int decimals, char mark, char* out) {
@@ -62,19 +90,13 @@ char* WriteUnsigned(UInt m, int decimals, char mark, char* out) {
     m /= 10;
     --decimals;
   }
-  // At least one digit before the mark ("0.05").
-  const int digits = std::max(DigitCount(m), decimals + 1);
-  char* const end = out + digits + (decimals > 0 ? 1 : 0);
-  if (decimals == 0) {
-    WriteDigitsBefore(m, end);
-    return end;
+  switch (decimals) {
+    case 0: return WriteDecimals<0>(m, mark, out);
+    case 1: return WriteDecimals<1>(m, mark, out);
+    case 2: return WriteDecimals<2>(m, mark, out);
+    case 3: return WriteDecimals<3>(m, mark, out);
+    default: return WriteAnyDecimals(m, decimals, mark, out);
   }
-  const auto scale = static_cast<UInt>(kPowers[static_cast<std::size_t>(decimals)]);
-  char* p = end;
-  for (UInt f = m % scale; p > end - decimals; f /= 10) *--p = static_cast<char>('0' + f % 10);
-  *--p = mark;
-  WriteDigitsBefore(m / scale, p);
-  return end;
 }
 
 }  // namespace

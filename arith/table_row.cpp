@@ -11,60 +11,71 @@ namespace {
 
 template <class Step>
 void RowSteps(const RowPlan& plan, std::uint32_t i, RowValues& out) {
-  std::array<long double, kFilmWeight + 1> q = plan.base;
+  // Each member is set where its step is reached; a whole reset of `out`
+  // costs more than the row's arithmetic.
+  out.range_value.reset();
+  out.derived.reset();
+  out.solved = false;
+  // Each quantity by number: the plan's constant, or a value of this row.
+  // (Pointers, not copies: an extended value moves through memory slowly.)
+  std::array<const long double*, kFilmWeight + 1> q{};
+  for (std::size_t n = 1; n < q.size(); ++n) q[n] = &plan.base[n];
+  long double range_base, derived_value, scaled, solved_value;
   if (plan.range != 0) {
     long double v = Step::Mul(static_cast<long double>(i), plan.step);
     v = Step::Add(plan.from, v);
     out.range_value = v;
-    q[plan.range] = Step::Mul(v, plan.range_unit->factor);
+    range_base = Step::Mul(v, plan.range_unit->factor);
+    q[static_cast<std::size_t>(plan.range)] = &range_base;
   }
   const FigureInputs& in = plan.figures;
   std::optional<long double> net;
   if (plan.derived != 0) {
-    net = Step::Sub(q[kFilmWeight], plan.tare);
+    net = Step::Sub(*q[kFilmWeight], plan.tare);
     const long double x =
         plan.derived == FilmLength
-            ? steps::FromWeight<Step>(*net, *in.width, q[FilmThickness], *in.density, in.plies)
-            : steps::FromWeight<Step>(*net, q[FilmLength], *in.width, *in.density, in.plies);
+            ? steps::FromWeight<Step>(*net, *in.width, *q[FilmThickness], *in.density, in.plies)
+            : steps::FromWeight<Step>(*net, *q[FilmLength], *in.width, *in.density, in.plies);
     const Rounded derived = steps::Round<Step>(x, kDerivedDecimals);
     out.derived = derived;
-    q[plan.derived] = steps::Value<Step>(derived);
+    derived_value = steps::Value<Step>(derived);
+    q[static_cast<std::size_t>(plan.derived)] = &derived_value;
   }
   // A wrap holds N plies: the geometry's thickness is N × t; for the
   // thickness as the answer the length counts N times instead, so that the
   // answer is one ply's, rounded once.
-  std::array<long double, 5> geometry{0, q[1], q[2], q[3], q[4]};
+  std::array<const long double*, 5> geometry{nullptr, q[1], q[2], q[3], q[4]};
   if (in.plies != 1) {
-    const int scaled = plan.target == FilmThickness ? FilmLength : FilmThickness;
-    geometry[scaled] = Step::Mul(geometry[scaled], in.plies);
+    const auto n = static_cast<std::size_t>(plan.target == FilmThickness ? FilmLength : FilmThickness);
+    scaled = Step::Mul(*geometry[n], in.plies);
+    geometry[n] = &scaled;
   }
-  std::array<long double, 3> known{};
-  for (int k = 0, n = 1; n <= 4; ++n) {
-    if (n != plan.target) known[k++] = geometry[n];
+  std::array<const long double*, 3> known{};
+  for (std::size_t k = 0, n = 1; n <= 4; ++n) {
+    if (n != static_cast<std::size_t>(plan.target)) known[k++] = geometry[n];
   }
-  const SolveOutcome outcome = steps::Solve<Step>(plan.target, known[0], known[1], known[2]);
+  const SolveOutcome outcome = steps::Solve<Step>(plan.target, *known[0], *known[1], *known[2]);
   const Solved* solved = std::get_if<Solved>(&outcome);
   if (solved == nullptr) return;
   out.solved = true;
-  q[plan.target] = solved->v;
+  solved_value = solved->v;
+  q[static_cast<std::size_t>(plan.target)] = &solved_value;
   if (plan.answer_unit == nullptr) {
     out.answer = {solved->n, 2};  // v's field text (see ExactHundredths)
   } else {
-    const long double x = Step::Div(solved->v, plan.answer_unit->factor);
+    const long double x = Step::Div(solved_value, plan.answer_unit->factor);
     out.answer = steps::Round<Step>(x, plan.answer_unit->decimals);
   }
   if (plan.with_figures) {
-    out.figures = steps::Figures<Step>({q[RollDiameter], q[CoreDiameter], q[FilmThickness], q[FilmLength]},
-                                       in, net);
+    out.figures = steps::Figures<Step>(
+        {*q[RollDiameter], *q[CoreDiameter], *q[FilmThickness], *q[FilmLength]}, in, net);
   }
 }
 
 }  // namespace
 
 void ComputeTableRow(const RowPlan& plan, std::uint32_t i, RowValues& values) {
-  values = {};
   TestedOnce([&](auto step) {
-    values = {};
     RowSteps<decltype(step)>(plan, i, values);
     return 0;
   });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/output_format.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "arith/fixed_text.h"
@@ -139,22 +140,45 @@ void RecordWriter::CsvRow(std::span<const Cell> cells) {
   out_.Append("\r\n");
 }
 
+// The members in one piece, each written in place; the error member, when
+// there is one, after them.
 void RecordWriter::JsonRow(std::span<const Cell> cells) {
-  out_.Append(first_row_ ? "\n{" : ",\n{");
+  const std::string_view opening = first_row_ ? "\n{" : ",\n{";
   first_row_ = false;
-  std::string_view message;
+  std::size_t most = opening.size();
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    out_.Append(json_keys_[i]);
-    const Cell& cell = cells[i];
-    if (cell.kind == CellKind::kNumber && cell.rounded) {
-      char* const p = out_.Room(arith::kFixedTextMax);
-      out_.Commit(static_cast<std::size_t>(arith::WriteFixedText(cell.value, mark_, p) - p));
-    } else if (cell.kind == CellKind::kNumber) {
-      out_.Append(cell.text);
-    } else {
-      if (cell.kind == CellKind::kMessage) message = cell.text;
-      out_.Append("null");
+    most += json_keys_[i].size() + std::max(MostBytes(cells[i]), std::size_t{4});
+  }
+  std::string_view message;
+  char* const start = out_.Room(most);
+  if (start == nullptr) {  // longer than the whole buffer
+    out_.Append(opening);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      out_.Append(json_keys_[i]);
+      if (cells[i].kind == CellKind::kNumber) {
+        out_.Append(CellText(cells[i], mark_));
+      } else {
+        if (cells[i].kind == CellKind::kMessage) message = cells[i].text;
+        out_.Append("null");
+      }
     }
+  } else {
+    char* p = start;
+    std::memcpy(p, opening.data(), opening.size());
+    p += opening.size();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      std::memcpy(p, json_keys_[i].data(), json_keys_[i].size());
+      p += json_keys_[i].size();
+      const Cell& cell = cells[i];
+      if (cell.kind == CellKind::kNumber) {
+        p = WriteCell(cell, mark_, p);
+      } else {
+        if (cell.kind == CellKind::kMessage) message = cell.text;
+        std::memcpy(p, "null", 4);
+        p += 4;
+      }
+    }
+    out_.Commit(static_cast<std::size_t>(p - start));
   }
   if (!message.empty()) {
     out_.Append(", \"error\": ");

@@ -24,16 +24,30 @@ enum class OutputFormat { kTsv, kCsv, kJson };
 enum class CellKind : unsigned char { kNumber, kEmpty, kMessage };
 
 // One cell of a record. A number comes as its rounded value (written as
-// FixedText writes it, with the writer's mark) or as its text.
+// FixedText writes it, with the writer's mark) or as its text. Set in
+// place, member by member: a row sets several cells, and a whole cell
+// built elsewhere and copied in costs more than writing it out.
 struct Cell {
   CellKind kind = CellKind::kEmpty;
   bool rounded = false;
   arith::Rounded value{};
   std::string_view text;
 
-  static Cell Number(arith::Rounded value) { return {CellKind::kNumber, true, value, {}}; }
-  static Cell NumberText(std::string_view text) { return {CellKind::kNumber, false, {}, text}; }
-  static Cell Message(std::string_view text) { return {CellKind::kMessage, false, {}, text}; }
+  void SetNumber(arith::Rounded number) {
+    kind = CellKind::kNumber;
+    rounded = true;
+    value = number;
+  }
+  void SetNumberText(std::string_view number) { Set(CellKind::kNumber, number); }
+  void SetMessage(std::string_view message) { Set(CellKind::kMessage, message); }
+  void Clear() { Set(CellKind::kEmpty, {}); }
+
+ private:
+  void Set(CellKind k, std::string_view t) {
+    kind = k;
+    rounded = false;
+    text = t;
+  }
 };
 
 // The cell's text (empty for an empty cell).

@@ -45,6 +45,7 @@ struct RowCells {
   RowStatus status = RowStatus::kSolved;
   std::string range_text;  // the range's value, when no whole number of hundredths
   std::string fault_text;
+  arith::RowValues values;  // kept from row to row: made anew it costs a clearing
 };
 
 class RollJob {
@@ -66,7 +67,7 @@ class RollJob {
  private:
   friend struct RollJobBuilder;
 
-  Cell RangeCell(long double value, std::string& text) const;
+  void SetRangeCell(Cell& cell, long double value, std::string& text) const;
 
   int target_ = 0;
   int derived_ = 0;

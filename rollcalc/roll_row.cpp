@@ -15,16 +15,16 @@ namespace rollcalc {
 
 // FormatDecimal's text, by integer formatting when v is a whole number of
 // hundredths (ExactHundredths says when that is the same text).
-Cell RollJob::RangeCell(long double value, std::string& text) const {
+void RollJob::SetRangeCell(Cell& cell, long double value, std::string& text) const {
   if (const std::optional<std::int64_t> n = arith::ExactHundredths(value)) {
-    return Cell::Number({*n, 2});
+    return cell.SetNumber({*n, 2});
   }
   text = arith::FormatDecimal(value, mark_);
-  return Cell::NumberText(text);
+  cell.SetNumberText(text);
 }
 
 void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
-  arith::RowValues values;
+  arith::RowValues& values = cells.values;
   cells.status = RowStatus::kSolved;
   try {
     arith::ComputeTableRow(plan_, i, values);
@@ -33,31 +33,44 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
     cells.fault_text = calc::FaultText(failure.Message());
     cells.status = RowStatus::kFault;
   }
+  // Every cell is set once: a fill of all of them first costs as much as
+  // the row's figures.
   cells.count = column_views_.size();
   std::array<Cell, kMaxCells>& c = cells.cells;
-  c.fill(Cell{});
   for (const GivenQuantity& g : given_) {
     if (g.quantity > arith::FilmLength) continue;  // the weight shows as a figure
     Cell& cell = c[static_cast<std::size_t>(g.quantity - 1)];
     if (!g.is_range) {
-      cell = Cell::NumberText(g.text);
+      cell.SetNumberText(g.text);
     } else if (values.range_value) {
-      cell = RangeCell(*values.range_value, cells.range_text);
+      SetRangeCell(cell, *values.range_value, cells.range_text);
+    } else {
+      cell.Clear();
     }
   }
-  if (values.derived) c[static_cast<std::size_t>(derived_ - 1)] = Cell::Number(*values.derived);
+  if (derived_ != 0) {
+    Cell& cell = c[static_cast<std::size_t>(derived_ - 1)];
+    if (values.derived) {
+      cell.SetNumber(*values.derived);
+    } else {
+      cell.Clear();
+    }
+  }
   Cell& answer = c[static_cast<std::size_t>(target_ - 1)];
-  switch (cells.status) {
-    case RowStatus::kSolved: answer = Cell::Number(values.answer); break;
-    case RowStatus::kNoSolution: answer = Cell::Message(calc::kFieldMessage); return;
-    case RowStatus::kFault: answer = Cell::Message(cells.fault_text); return;
-  }
-  if (!with_figures_) return;
-  const arith::RollFigures& f = values.figures;
   std::size_t k = arith::FilmLength;
-  for (const std::optional<arith::Rounded>& figure : {std::optional(f.wraps), f.area, f.weight, f.run_time}) {
-    if (figure) c[k++] = Cell::Number(*figure);
+  switch (cells.status) {
+    case RowStatus::kSolved: answer.SetNumber(values.answer); break;
+    case RowStatus::kNoSolution: answer.SetMessage(calc::kFieldMessage); break;
+    case RowStatus::kFault: answer.SetMessage(cells.fault_text); break;
   }
+  if (cells.status == RowStatus::kSolved && with_figures_) {
+    const arith::RollFigures& f = values.figures;
+    c[k++].SetNumber(f.wraps);
+    for (const std::optional<arith::Rounded>* figure : {&f.area, &f.weight, &f.run_time}) {
+      if (*figure) c[k++].SetNumber(**figure);
+    }
+  }
+  for (; k < cells.count; ++k) c[k].Clear();
 }
 
 }  // namespace rollcalc

@@ -24,6 +24,13 @@ constexpr std::array<TargetName, 4> kTargets{{
 }  // namespace
 
 std::optional<int> ParseTarget(std::string_view text) {
+  // A batch line's first field, mostly a number: one byte, compared as one.
+  if (text.size() == 1) {
+    for (const TargetName& t : kTargets) {
+      if (text[0] == t.number[0]) return t.quantity;
+    }
+    return std::nullopt;
+  }
   for (const TargetName& t : kTargets) {
     if (text == t.number || text == t.name) return t.quantity;
   }

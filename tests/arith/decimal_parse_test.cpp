@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "arith/decimal_text.h"
@@ -100,6 +103,33 @@ TEST(ParseDecimal, LongTexts) {
   // Leading zeros never overflow; a long fraction scales to zero.
   EXPECT_EQ(ParseDecimal(std::string(1000000, '0') + "76", '.'), 76);
   EXPECT_EQ(ParseDecimal("0." + std::string(1000000, '0') + "1", '.'), 0);
+}
+
+// Each digit is one rounded x × 10 and one rounded + digit, from the first
+// digit to the last; then one rounded division by 10^k for k decimals (k
+// below 28, where 10^k is exact).
+long double DigitByDigit(const std::string& digits, int decimals) {
+  volatile long double x = 0;  // every step rounded to extended, none fused
+  for (char c : digits) x = x * 10 + (c - '0');
+  volatile long double scaled = x / std::pow(10.0L, decimals);
+  return decimals == 0 ? x : scaled;
+}
+
+TEST(ParseDecimal, DigitByDigitAtEveryLength) {
+  // Around the 18 digits beyond which a step rounds, and far beyond.
+  std::mt19937_64 random(4932);
+  for (int k = 0; k < 100000; ++k) {
+    const auto length = static_cast<std::size_t>(1 + random() % 40);
+    std::string digits;
+    for (std::size_t i = 0; i < length; ++i) digits += static_cast<char>('0' + random() % 10);
+    const int decimals = static_cast<int>(random() % std::min<std::size_t>(length + 1, 28));
+    std::string text = digits;
+    if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+    const long double expected = DigitByDigit(digits, decimals);
+    const std::optional<long double> parsed = TryParseDecimal(text, '.');
+    ASSERT_TRUE(parsed.has_value()) << text;
+    ASSERT_EQ(std::memcmp(&*parsed, &expected, 10), 0) << text;
+  }
 }
 
 // Windows has no numeric locale of the environment: its regional settings
