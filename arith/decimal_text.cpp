@@ -31,50 +31,17 @@ long double ScaleByPowerOfTen(long double x, std::int64_t e) {
   return x;
 }
 
-// The digits read so far, as x would hold them after one rounded x * 10
-// and one rounded + digit each: while the value stays below 10^18 every
-// such step is exact, so a 64-bit integer holds the same value, at a
-// fraction of the cost; beyond, the extended steps themselves.
-class DigitValue {
- public:
-  void Append(int digit) {
-    if (exact_) {
-      if (whole_ < kExactLimit) {
-        whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
-        return;
-      }
-      x_ = static_cast<long double>(whole_);
-      exact_ = false;
-    }
-    x_ = x87::Add(x87::Mul(x_, 10.0L), static_cast<long double>(digit));
-  }
-  long double value() const { return exact_ ? static_cast<long double>(whole_) : x_; }
-
- private:
-  // Below it, whole × 10 + 9 < 10^18 < 2^63: exact in the integer, and in
-  // the extended format's 64-bit significand.
-  static constexpr std::uint64_t kExactLimit = 100000000000000000;  // 10^17
-  bool exact_ = true;
-  std::uint64_t whole_ = 0;
-  long double x_ = 0;
-};
-
-// Accumulates decimal digits into x. Returns the number of digits read.
-std::size_t ReadDigits(std::string_view text, std::size_t& i, DigitValue& x) {
-  const std::size_t start = i;
-  while (i < text.size() && IsDigit(text[i])) {
-    x.Append(text[i] - '0');
-    ++i;
-  }
-  return i - start;
-}
-
 void SkipSpaces(std::string_view text, std::size_t& i) {
   while (i < text.size() && text[i] == ' ') ++i;
 }
 
-// The parse itself; flags are tested by the caller.
-std::optional<long double> Scan(std::string_view text, char mark) {
+// Below it, whole × 10 + 9 < 10^18 < 2^63: exact in an integer, and in the
+// extended format's 64-bit significand.
+constexpr std::uint64_t kExactDigitsLimit = 100000000000000000;  // 10^17
+
+// The parse itself into `value`; false when the text is no number. Flags
+// are tested by the caller.
+bool Scan(std::string_view text, char mark, long double& value) {
   std::size_t i = 0;
   SkipSpaces(text, i);
   bool negative = false;
@@ -82,15 +49,36 @@ std::optional<long double> Scan(std::string_view text, char mark) {
     negative = text[i] == '-';
     ++i;
   }
-  DigitValue digits;
-  bool consumed = ReadDigits(text, i, digits) > 0;
-  std::int64_t e = 0;
-  if (i < text.size() && text[i] == mark) {
-    ++i;
-    consumed = true;
-    e = -static_cast<std::int64_t>(ReadDigits(text, i, digits));
+  // The digits before and after the mark, each one rounded x × 10 and one
+  // rounded + digit. While the value stays below 10^18 every such step is
+  // exact, so an integer holds the same value at a fraction of the cost;
+  // beyond, the extended steps themselves.
+  std::uint64_t whole = 0;
+  long double x = 0;
+  bool exact = true;
+  std::size_t digits = 0;
+  std::int64_t e = 0;  // minus the digits after the mark
+  bool seen_mark = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      const int digit = c - '0';
+      if (exact && whole < kExactDigitsLimit) {
+        whole = whole * 10 + static_cast<std::uint64_t>(digit);
+      } else {
+        if (exact) x = static_cast<long double>(whole);
+        exact = false;
+        x = x87::Add(x87::Mul(x, 10.0L), static_cast<long double>(digit));
+      }
+      ++digits;
+      if (seen_mark) --e;
+    } else if (c == mark && !seen_mark) {
+      seen_mark = true;
+    } else {
+      break;
+    }
   }
-  if (!consumed) return std::nullopt;
+  if (digits == 0 && !seen_mark) return false;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     bool negative_exponent = false;
@@ -104,9 +92,10 @@ std::optional<long double> Scan(std::string_view text, char mark) {
     e += negative_exponent ? -k : k;
   }
   SkipSpaces(text, i);
-  if (i != text.size()) return std::nullopt;
-  const long double x = ScaleByPowerOfTen(digits.value(), e);
-  return negative ? -x : x;
+  if (i != text.size()) return false;
+  const long double scaled = ScaleByPowerOfTen(exact ? static_cast<long double>(whole) : x, e);
+  value = negative ? -scaled : scaled;
+  return true;
 }
 
 }  // namespace
@@ -115,18 +104,27 @@ char ReadDecimalMarkFromLocale() {
   return UserDecimalMark();
 }
 
-std::optional<long double> TryParseDecimal(std::string_view text, char mark) {
+bool TryParseDecimals(std::span<const std::string_view> texts, char mark,
+                      std::span<long double> values) {
   // The conversion never changes the control word. It starts and ends with
   // no fault condition pending and judges by the sticky flags of its own
   // steps; the quiet flags (inexact, underflow, denormal) are never tested,
-  // and clearing costs more than testing.
+  // and clearing costs more than testing. A test waits for every step
+  // before it: one for all the texts.
   if (x87::Status() & x87::kFaults) x87::ClearStatus();
-  std::optional<long double> value = Scan(text, mark);
+  bool numbers = true;
+  for (std::size_t i = 0; i < texts.size() && numbers; ++i) numbers = Scan(texts[i], mark, values[i]);
   const unsigned short after = x87::Status();
   if (after & x87::kFaults) {
     x87::ClearStatus();
-    if (after & (x87::kInvalid | x87::kOverflow)) return std::nullopt;
+    if (after & (x87::kInvalid | x87::kOverflow)) return false;
   }
+  return numbers;
+}
+
+std::optional<long double> TryParseDecimal(std::string_view text, char mark) {
+  long double value;
+  if (!TryParseDecimals({&text, 1}, mark, {&value, 1})) return std::nullopt;
   return value;
 }
 

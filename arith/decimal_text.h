@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ char ReadDecimalMarkFromLocale();
 // as it found it and no fault condition (invalid, zero divide, overflow)
 // pending; the quiet flags are never tested anywhere and may stay set.
 std::optional<long double> TryParseDecimal(std::string_view text, char mark);
+
+// The values of the texts into `values` (as many), or false when any text
+// is no number; as TryParseDecimal each, with one test of the status for
+// all of them.
+bool TryParseDecimals(std::span<const std::string_view> texts, char mark,
+                      std::span<long double> values);
 
 // As TryParseDecimal, but raises EConvertError with the message
 // "'<text>' は浮動小数点数ではありません" for a text that is no number.

@@ -10,11 +10,7 @@ namespace arith {
 std::optional<std::string> ComputeFieldText(
     int target, const std::array<std::string_view, 3>& texts, char mark) {
   long double x[3];
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::optional<long double> value = TryParseDecimal(texts[i], mark);
-    if (!value) return std::nullopt;
-    x[i] = *value;
-  }
+  if (!TryParseDecimals(texts, mark, x)) return std::nullopt;
   const SolveOutcome outcome = SolveRoll(target, x[0], x[1], x[2]);
   // FormatDecimal's text of v = n ÷ 100 (see ExactHundredths), without its
   // general conversion.

@@ -21,16 +21,20 @@ namespace {
 constexpr std::size_t kFieldCount = 4;
 
 // Splits at every tab; false unless there are exactly kFieldCount fields.
+// One pass over the bytes: the fields are short, and a search call for
+// each would cost more than looking at them.
 bool SplitFields(std::string_view line,
                  std::array<std::string_view, kFieldCount>& fields) {
   std::size_t count = 0;
-  for (;;) {
-    std::size_t tab = line.find('\t');
-    if (count == kFieldCount) return false;
-    fields[count++] = line.substr(0, tab);
-    if (tab == std::string_view::npos) return count == kFieldCount;
-    line.remove_prefix(tab + 1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\t') continue;
+    if (count == kFieldCount - 1) return false;
+    fields[count++] = line.substr(start, i - start);
+    start = i + 1;
   }
+  fields[count++] = line.substr(start);
+  return count == kFieldCount;
 }
 
 void AnswerLine(std::string_view line, BatchWriter& out, char mark) {
