@@ -121,8 +121,9 @@ std::optional<std::int64_t> ExactHundredths(long double v) {
   // The bound first, so that no step below can overflow (a NaN fails it).
   constexpr long double kBound = kExactHundredthsBound / 100;
   if (!(v < kBound && v > -kBound)) return std::nullopt;
-  unsigned short sw;  // only inexact can be set: |v × 100| < 10^15
-  const std::int64_t n = x87::RoundToInt64(x87::Mul(v, 100.0L), sw);
+  // Only inexact can be set (|v × 100| < 10^15), so the status is not read:
+  // a read waits for every step before it.
+  const std::int64_t n = x87::RoundToInt64(x87::Mul(v, 100.0L));
   const bool exact = x87::Div(static_cast<long double>(n), 100.0L) == v;
   if (!exact) return std::nullopt;
   return n;
