@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The steps of the figures and of the film's weight, over a step policy
 // (Checked or Unchecked, see checked_steps.h): the public functions run
-// them alone, a table row among its other steps. Private to arith/.
+// them alone, a table row among its other steps. Always inlined, as the
+// solver's steps (solve_steps.h). Private to arith/.
 #pragma once
 
 #include <optional>
@@ -13,20 +14,21 @@
 namespace arith::steps {
 
 template <class Step>
-Rounded Round(long double x, int decimals) {
+[[gnu::always_inline]] inline Rounded Round(long double x, int decimals) {
   return {Step::Round64(Step::Mul(x, powers::P0[decimals])), decimals};
 }
 
 // v = n ÷ 10^decimals.
 template <class Step>
-long double Value(Rounded r) {
+[[gnu::always_inline]] inline long double Value(Rounded r) {
   return Step::Div(static_cast<long double>(r.n), powers::P0[r.decimals]);
 }
 
 // W × 10^6 ÷ (a × b × ρ × N), the two factors a and b in their order.
 template <class Step>
-long double FromWeight(long double weight, long double a, long double b, long double density,
-                       int plies) {
+[[gnu::always_inline]] inline long double FromWeight(long double weight, long double a,
+                                                     long double b, long double density,
+                                                     int plies) {
   long double p = Step::Mul(a, b);
   p = Step::Mul(p, density);
   p = Step::Mul(p, plies);
@@ -37,8 +39,8 @@ long double FromWeight(long double weight, long double a, long double b, long do
 // `given_weight`: the film's weight when it was given, shown in place of
 // the one computed from the length.
 template <class Step>
-RollFigures Figures(const RollQuantities& q, const FigureInputs& in,
-                    const std::optional<long double>& given_weight) {
+[[gnu::always_inline]] inline RollFigures Figures(const RollQuantities& q, const FigureInputs& in,
+                                                  const std::optional<long double>& given_weight) {
   RollFigures figures{};
   long double g = Step::Sub(q.roll, q.core);
   g = Step::Mul(g, 1000);  // the wound film's radial depth times two, in um

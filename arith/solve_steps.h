@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The solver's steps for each target, over a step policy (Checked or
 // Unchecked, see checked_steps.h): SolveRoll runs them alone, a table row
-// among its other steps. Private to arith/.
+// among its other steps. Always inlined: a call passes extended values
+// through memory, which costs as much as the steps. Private to arith/.
 #pragma once
 
 #include <stdexcept>
@@ -13,13 +14,14 @@ namespace arith::steps {
 
 // h is the target quantity in hundredths of its unit.
 template <class Step>
-Solved Finish(long double h) {
+[[gnu::always_inline]] inline Solved Finish(long double h) {
   const std::int32_t n = Step::Round(h);
   return Solved{n, Step::Div(static_cast<long double>(n), 100)};
 }
 
 template <class Step>
-SolveOutcome RollDiameterFrom(long double d, long double t, long double L) {
+[[gnu::always_inline]] inline SolveOutcome RollDiameterFrom(long double d, long double t,
+                                                            long double L) {
   const long double a = Step::Mul(d, d);
   long double p = Step::Mul(L, t);
   p = Step::Mul(p, 4);
@@ -30,7 +32,8 @@ SolveOutcome RollDiameterFrom(long double d, long double t, long double L) {
 }
 
 template <class Step>
-SolveOutcome CoreDiameterFrom(long double D, long double t, long double L) {
+[[gnu::always_inline]] inline SolveOutcome CoreDiameterFrom(long double D, long double t,
+                                                            long double L) {
   const long double a = Step::Mul(D, D);
   long double p = Step::Mul(L, t);
   p = Step::Mul(p, 4);
@@ -43,7 +46,7 @@ SolveOutcome CoreDiameterFrom(long double D, long double t, long double L) {
 
 // pi * (D^2 - d^2), the ring's area times four, shared by targets 3 and 4.
 template <class Step>
-long double RingTimesFour(long double D, long double d) {
+[[gnu::always_inline]] inline long double RingTimesFour(long double D, long double d) {
   const long double a = Step::Mul(D, D);
   const long double b = Step::Mul(d, d);
   const long double g = Step::Sub(a, b);
@@ -51,7 +54,8 @@ long double RingTimesFour(long double D, long double d) {
 }
 
 template <class Step>
-SolveOutcome FilmThicknessFrom(long double D, long double d, long double L) {
+[[gnu::always_inline]] inline SolveOutcome FilmThicknessFrom(long double D, long double d,
+                                                             long double L) {
   if (!(D > d)) return Impossible{};
   const long double g = RingTimesFour<Step>(D, d);
   long double w = Step::Mul(L, 4);
@@ -62,7 +66,8 @@ SolveOutcome FilmThicknessFrom(long double D, long double d, long double L) {
 }
 
 template <class Step>
-SolveOutcome FilmLengthFrom(long double D, long double d, long double t) {
+[[gnu::always_inline]] inline SolveOutcome FilmLengthFrom(long double D, long double d,
+                                                          long double t) {
   if (!(D > d)) return Impossible{};
   const long double g = RingTimesFour<Step>(D, d);
   long double w = Step::Mul(t, 4);
@@ -74,12 +79,17 @@ SolveOutcome FilmLengthFrom(long double D, long double d, long double t) {
 }
 
 template <class Step>
-SolveOutcome Solve(int target, long double a, long double b, long double c) {
+[[gnu::always_inline]] inline SolveOutcome Solve(int target, long double a, long double b,
+                                                 long double c) {
   switch (target) {
-    case RollDiameter: return RollDiameterFrom<Step>(a, b, c);
-    case CoreDiameter: return CoreDiameterFrom<Step>(a, b, c);
-    case FilmThickness: return FilmThicknessFrom<Step>(a, b, c);
-    case FilmLength: return FilmLengthFrom<Step>(a, b, c);
+    case RollDiameter:
+      return RollDiameterFrom<Step>(a, b, c);
+    case CoreDiameter:
+      return CoreDiameterFrom<Step>(a, b, c);
+    case FilmThickness:
+      return FilmThicknessFrom<Step>(a, b, c);
+    case FilmLength:
+      return FilmLengthFrom<Step>(a, b, c);
   }
   throw std::invalid_argument("SolveRoll: target must be 1 to 4");
 }

@@ -46,7 +46,8 @@ void RowSteps(const RowPlan& plan, std::uint32_t i, RowValues& out) {
   // answer is one ply's, rounded once.
   std::array<const long double*, 5> geometry{nullptr, q[1], q[2], q[3], q[4]};
   if (in.plies != 1) {
-    const auto n = static_cast<std::size_t>(plan.target == FilmThickness ? FilmLength : FilmThickness);
+    const auto n =
+        static_cast<std::size_t>(plan.target == FilmThickness ? FilmLength : FilmThickness);
     scaled = Step::Mul(*geometry[n], in.plies);
     geometry[n] = &scaled;
   }

@@ -29,7 +29,7 @@ struct RowPlan {
   // The other quantities by number, in base units; the range's and the
   // solved ones are unused.
   std::array<long double, kFilmWeight + 1> base{};
-  long double tare = 0;                // kg
+  long double tare = 0;               // kg
   const Unit* answer_unit = nullptr;  // nullptr: the target's base unit
   bool with_figures = false;
   FigureInputs figures;  // its weight unused: a weight given is a quantity
@@ -39,9 +39,9 @@ struct RowPlan {
 struct RowValues {
   std::optional<long double> range_value;  // in the range's unit
   std::optional<Rounded> derived;          // hundredths of its base unit
-  bool solved = false;  // false: the quantities have no solution
-  Rounded answer{};     // in the answer's unit
-  RollFigures figures{};  // with_figures, when solved
+  bool solved = false;                     // false: the quantities have no solution
+  Rounded answer{};                        // in the answer's unit
+  RollFigures figures{};                   // with_figures, when solved
 };
 
 // The steps of row i (0 without a range), in this order:

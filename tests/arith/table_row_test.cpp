@@ -40,9 +40,10 @@ RowValues StepByStep(const RowPlan& p, std::uint32_t i) {
   if (p.derived != 0) {
     const long double net = NetWeight(q[kFilmWeight], p.tare);
     in.weight = net;
-    const Rounded d = p.derived == FilmLength
-                          ? LengthFromWeight(net, *in.width, q[FilmThickness], *in.density, in.plies)
-                          : ThicknessFromWeight(net, *in.width, q[FilmLength], *in.density, in.plies);
+    const Rounded d =
+        p.derived == FilmLength
+            ? LengthFromWeight(net, *in.width, q[FilmThickness], *in.density, in.plies)
+            : ThicknessFromWeight(net, *in.width, q[FilmLength], *in.density, in.plies);
     out.derived = d;
     q[static_cast<std::size_t>(p.derived)] = RoundedValue(d);
   }
@@ -60,9 +61,9 @@ RowValues StepByStep(const RowPlan& p, std::uint32_t i) {
   if (solved == nullptr) return out;
   out.solved = true;
   q[static_cast<std::size_t>(p.target)] = solved->v;
-  out.answer = p.answer_unit == nullptr
-                   ? Rounded{solved->n, 2}
-                   : RoundToDecimals(FromBaseUnit(solved->v, *p.answer_unit), p.answer_unit->decimals);
+  out.answer = p.answer_unit == nullptr ? Rounded{solved->n, 2}
+                                        : RoundToDecimals(FromBaseUnit(solved->v, *p.answer_unit),
+                                                          p.answer_unit->decimals);
   if (p.with_figures) out.figures = ComputeRollFigures({q[1], q[2], q[3], q[4]}, in);
   return out;
 }
