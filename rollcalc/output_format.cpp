@@ -66,7 +66,9 @@ RecordWriter::RecordWriter(OutBuffer& out, OutputFormat format,
     : out_(out), format_(format), columns_(columns), mark_(mark) {
   if (format_ != OutputFormat::kJson) return;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
-    json_keys_.push_back((i > 0 ? ", " : "") + JsonQuoted(columns_[i]) + ": ");
+    JsonKey key{(i > 0 ? ", " : "") + JsonQuoted(columns_[i]) + ": "};
+    std::memcpy(key.slot.data(), key.text.data(), std::min(key.text.size(), JsonKey::kSlot));
+    json_keys_.push_back(std::move(key));
   }
 }
 
@@ -86,7 +88,7 @@ void RecordWriter::Row(std::span<const std::string_view> cells) {
   out_.Append(first_row_ ? "\n{" : ",\n{");
   first_row_ = false;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    out_.Append(json_keys_[i]);
+    out_.Append(json_keys_[i].text);
     JsonString(cells[i]);
   }
   out_.Append('}');
@@ -147,14 +149,15 @@ void RecordWriter::JsonRow(std::span<const Cell> cells) {
   first_row_ = false;
   std::size_t most = opening.size();
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    most += json_keys_[i].size() + std::max(MostBytes(cells[i]), std::size_t{4});
+    most += json_keys_[i].text.size() + std::max(MostBytes(cells[i]), std::size_t{4});
   }
+  most += JsonKey::kSlot;  // what a slot's copy writes beyond its key
   std::string_view message;
   char* const start = out_.Room(most);
   if (start == nullptr) {  // longer than the whole buffer
     out_.Append(opening);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      out_.Append(json_keys_[i]);
+      out_.Append(json_keys_[i].text);
       if (cells[i].kind == CellKind::kNumber) {
         out_.Append(CellText(cells[i], mark_));
       } else {
@@ -167,8 +170,13 @@ void RecordWriter::JsonRow(std::span<const Cell> cells) {
     std::memcpy(p, opening.data(), opening.size());
     p += opening.size();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      std::memcpy(p, json_keys_[i].data(), json_keys_[i].size());
-      p += json_keys_[i].size();
+      const JsonKey& key = json_keys_[i];
+      if (key.text.size() <= JsonKey::kSlot) {
+        std::memcpy(p, key.slot.data(), JsonKey::kSlot);
+      } else {
+        std::memcpy(p, key.text.data(), key.text.size());
+      }
+      p += key.text.size();
       const Cell& cell = cells[i];
       if (cell.kind == CellKind::kNumber) {
         p = WriteCell(cell, mark_, p);

@@ -5,6 +5,7 @@
 // so that a reader gets the very decimal shown (and re-rounds nothing).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -89,8 +90,15 @@ class RecordWriter {
   std::span<const std::string_view> columns_;
   char mark_;
   bool first_row_ = true;
-  // JSON: "name": for each column, with ", " before all but the first.
-  std::vector<std::string> json_keys_;
+  // JSON: "name": for each column, with ", " before all but the first;
+  // also in a slot of fixed size, copied whole into a row (a copy of a
+  // constant size is a couple of moves, one of a varying size a call).
+  struct JsonKey {
+    static constexpr std::size_t kSlot = 32;
+    std::string text;
+    std::array<char, kSlot> slot{};  // when the text fits
+  };
+  std::vector<JsonKey> json_keys_;
 };
 
 }  // namespace rollcalc
