@@ -32,7 +32,7 @@ struct Cell {
   CellKind kind = CellKind::kEmpty;
   bool rounded = false;
   arith::Rounded value{};
-  std::string_view text;
+  std::string_view text = "";  // never without data: it is copied with memcpy
 
   void SetNumber(arith::Rounded number) {
     kind = CellKind::kNumber;
@@ -41,7 +41,7 @@ struct Cell {
   }
   void SetNumberText(std::string_view number) { Set(CellKind::kNumber, number); }
   void SetMessage(std::string_view message) { Set(CellKind::kMessage, message); }
-  void Clear() { Set(CellKind::kEmpty, {}); }
+  void Clear() { Set(CellKind::kEmpty, ""); }
 
  private:
   void Set(CellKind k, std::string_view t) {
