@@ -37,8 +37,7 @@ int DigitCount(std::uint64_t m) {
   return guess + (m >= kPowers[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
-// The digits of m, ending at p; returns where they start. UInt is 32 bits
-// wide whenever m fits, which makes the divisions cheaper.
+// The digits of m, ending at p; returns where they start.
 template <class UInt>
 char* WriteDigitsBefore(UInt m, char* p) {
   while (m >= 100) {
@@ -106,6 +105,7 @@ char* WriteFixedText(Rounded value, char mark, char* out) {
   const std::uint64_t m = value.n < 0 ? 0 - static_cast<std::uint64_t>(value.n)
                                       : static_cast<std::uint64_t>(value.n);
   if (value.n < 0) *out++ = '-';
+  // 32-bit arithmetic whenever m and 10^decimals fit: cheaper divisions.
   return m <= UINT32_MAX && value.decimals <= 9
              ? WriteUnsigned(static_cast<std::uint32_t>(m), value.decimals, mark, out)
              : WriteUnsigned(m, value.decimals, mark, out);

@@ -16,11 +16,6 @@ long double RoundedValue(Rounded value) {
   return steps::Value<Checked>(value);
 }
 
-long double TimesPlies(long double x, int plies) {
-  ClearFaultFlags();
-  return Checked::Mul(x, plies);
-}
-
 RollFigures ComputeRollFigures(const RollQuantities& q, const FigureInputs& in) {
   return TestedOnce([&](auto step) { return steps::Figures<decltype(step)>(q, in, in.weight); });
 }

@@ -28,9 +28,6 @@ struct RollQuantities {
 // v = n ÷ 10^decimals, one rounded division (exact for whole numbers).
 long double RoundedValue(Rounded value);
 
-// x × N for N plies in a wrap: one rounded multiplication.
-long double TimesPlies(long double x, int plies);
-
 // The optional inputs of the figures, in base units.
 struct FigureInputs {
   std::optional<long double> width;    // mm

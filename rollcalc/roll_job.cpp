@@ -82,9 +82,9 @@ struct RollJobBuilder {
     for (int q = 4; q >= 1; --q) {
       if (o.quantities[q - 1]) continue;
       if (o.weight && q >= arith::FilmThickness) {
-        job.derived_ = q;
+        job.plan_.derived = q;
       } else {
-        job.target_ = q;
+        job.plan_.target = q;
       }
     }
   }
@@ -144,7 +144,7 @@ struct RollJobBuilder {
       return Usage("--plies: '" + std::string(*o.plies) + "' is no whole number from 1 to " +
                    std::to_string(kMaxPlies));
     }
-    job.figures_.plies = *plies;
+    job.plan_.figures.plies = *plies;
   }
 
   void ReadFigureInput(std::string_view name, const std::optional<std::string_view>& text,
@@ -171,13 +171,13 @@ struct RollJobBuilder {
 
   void ReadAnswerUnit() {
     if (!o.unit || problem) return;
-    const arith::UnitKind kind = KindOf(job.target_);
+    const arith::UnitKind kind = KindOf(job.plan_.target);
     const arith::Unit* unit = arith::FindUnit(kind, *o.unit);
     if (unit == nullptr) {
       return Usage("--unit: '" + std::string(*o.unit) + "' is no unit of the " +
-                   std::string(QuantityTitle(job.target_)) + "; use " + UnitList(kind));
+                   std::string(QuantityTitle(job.plan_.target)) + "; use " + UnitList(kind));
     }
-    if (unit->factor != 1) job.answer_unit_ = unit;
+    if (unit->factor != 1) job.plan_.answer_unit = unit;
   }
 
   // Every text is read: from here on only output uses a mark.
@@ -193,10 +193,10 @@ struct RollJobBuilder {
         g.base = arith::ToBaseUnit(values[k], *g.unit);
         g.text = arith::FormatDecimal(values[k], job.mark_);
       }
-      if (width) job.figures_.width = arith::ToBaseUnit(width->value, *width->unit);
-      if (density) job.figures_.density = arith::ToBaseUnit(density->value, *density->unit);
-      if (speed) job.figures_.speed = arith::ToBaseUnit(speed->value, *speed->unit);
-      if (tare) job.tare_ = arith::ToBaseUnit(tare->value, *tare->unit);
+      if (width) job.plan_.figures.width = arith::ToBaseUnit(width->value, *width->unit);
+      if (density) job.plan_.figures.density = arith::ToBaseUnit(density->value, *density->unit);
+      if (speed) job.plan_.figures.speed = arith::ToBaseUnit(speed->value, *speed->unit);
+      if (tare) job.plan_.tare = arith::ToBaseUnit(tare->value, *tare->unit);
       if (o.weight) CheckWeights();
     } catch (const arith::Exception& failure) {
       Fail(JobFault{calc::FaultText(failure.Message())});
@@ -206,7 +206,7 @@ struct RollJobBuilder {
   // The film must weigh something: each weight, less the tare, at least a
   // gram. A range's values run one way, so its ends decide.
   void CheckWeights() {
-    if (tare && !(job.tare_ >= 0)) return Usage("--tare: a core weighs 0 or more");
+    if (tare && !(job.plan_.tare >= 0)) return Usage("--tare: a core weighs 0 or more");
     for (const GivenQuantity& g : job.given_) {
       if (g.quantity != kWeightQuantity) continue;
       long double least = g.base;
@@ -219,7 +219,7 @@ struct RollJobBuilder {
       // on a 1.2 kg reading leaves no film, though the factor 0.001 is not
       // exact in binary. (Only a net below 1 kg is rounded: a huge weight
       // faults in its rows, not here.)
-      const long double net = arith::NetWeight(least, job.tare_);
+      const long double net = arith::NetWeight(least, job.plan_.tare);
       if (!(net > 0) || (net < 1 && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
         return Usage(tare ? "--tare: the core weighs as much as the roll or more"
                           : "--weight: the film must weigh more than 0");
@@ -228,31 +228,31 @@ struct RollJobBuilder {
   }
 
   void NameColumns() {
-    job.with_figures_ = o.table || o.format || o.width || o.speed || o.weight;
+    job.plan_.with_figures = o.table || o.format || o.width || o.speed || o.weight;
     std::size_t k = 0;
     for (int q = 1; q <= 4; ++q) {
-      if (q == job.target_) {
-        const arith::Unit* unit = job.answer_unit_;
+      if (q == job.plan_.target) {
+        const arith::Unit* unit = job.plan_.answer_unit;
         job.column_names_.push_back(ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q))));
-      } else if (q == job.derived_) {
+      } else if (q == job.plan_.derived) {
         job.column_names_.push_back(ColumnName(q, arith::BaseUnit(KindOf(q))));
       } else {
         job.column_names_.push_back(ColumnName(q, *job.given_[k++].unit));
       }
     }
-    if (job.with_figures_) {
+    if (job.plan_.with_figures) {
       job.column_names_.push_back("wraps");
-      if (job.figures_.width) job.column_names_.push_back("area_m2");
-      if (job.figures_.density) job.column_names_.push_back("weight_kg");
-      if (job.figures_.speed) job.column_names_.push_back("run_time_min");
+      if (job.plan_.figures.width) job.column_names_.push_back("area_m2");
+      if (job.plan_.figures.density) job.column_names_.push_back("weight_kg");
+      if (job.plan_.figures.speed) job.column_names_.push_back("run_time_min");
     }
     for (const std::string& name : job.column_names_) job.column_views_.push_back(name);
   }
 
-  void MakePlan() {
+  // The given quantities into the rows' plan: the range, and each constant
+  // in its base unit.
+  void PlanGivenQuantities() {
     arith::RowPlan& p = job.plan_;
-    p.target = job.target_;
-    p.derived = job.derived_;
     for (const GivenQuantity& g : job.given_) {
       if (g.is_range) {
         p.range = g.quantity;
@@ -263,10 +263,6 @@ struct RollJobBuilder {
         p.base[static_cast<std::size_t>(g.quantity)] = g.base;
       }
     }
-    p.tare = job.tare_;
-    p.answer_unit = job.answer_unit_;
-    p.with_figures = job.with_figures_;
-    p.figures = job.figures_;
   }
 };
 
@@ -284,7 +280,7 @@ JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
   b.Convert();
   if (b.problem) return std::move(*b.problem);
   b.NameColumns();
-  b.MakePlan();
+  b.PlanGivenQuantities();
   return std::move(b.job);
 }
 

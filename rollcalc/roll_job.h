@@ -52,11 +52,11 @@ class RollJob {
  public:
   std::uint32_t rows() const { return rows_; }
   const std::vector<std::string_view>& columns() const { return column_views_; }
-  int target() const { return target_; }
+  int target() const { return plan_.target; }
   // The quantity the weight decides (3 or 4), or 0 without a weight.
-  int derived() const { return derived_; }
+  int derived() const { return plan_.derived; }
   // A record of every quantity and figure per row, not the answer alone.
-  bool with_figures() const { return with_figures_; }
+  bool with_figures() const { return plan_.with_figures; }
   // The decimal mark of the numbers the job writes.
   char mark() const { return mark_; }
 
@@ -69,16 +69,13 @@ class RollJob {
 
   void SetRangeCell(Cell& cell, long double value, std::string& text) const;
 
-  int target_ = 0;
-  int derived_ = 0;
+  // The arithmetic of every row: the target, the derived quantity, the
+  // tare, the answer's unit (nullptr: the base unit, the field text), the
+  // figures' inputs and whether there are figures.
+  arith::RowPlan plan_;
   char mark_ = '.';
   std::array<GivenQuantity, 3> given_{};
-  long double tare_ = 0;  // kg
-  const arith::Unit* answer_unit_ = nullptr;  // nullptr: the base unit, the field text
-  arith::FigureInputs figures_;
-  bool with_figures_ = false;  // the wraps and the figures of the inputs given
   std::uint32_t rows_ = 1;
-  arith::RowPlan plan_;  // the arithmetic of every row
   std::vector<std::string> column_names_;
   std::vector<std::string_view> column_views_;
 };

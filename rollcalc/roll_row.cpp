@@ -48,22 +48,22 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
       cell.Clear();
     }
   }
-  if (derived_ != 0) {
-    Cell& cell = c[static_cast<std::size_t>(derived_ - 1)];
+  if (plan_.derived != 0) {
+    Cell& cell = c[static_cast<std::size_t>(plan_.derived - 1)];
     if (values.derived) {
       cell.SetNumber(*values.derived);
     } else {
       cell.Clear();
     }
   }
-  Cell& answer = c[static_cast<std::size_t>(target_ - 1)];
+  Cell& answer = c[static_cast<std::size_t>(plan_.target - 1)];
   std::size_t k = arith::FilmLength;
   switch (cells.status) {
     case RowStatus::kSolved: answer.SetNumber(values.answer); break;
     case RowStatus::kNoSolution: answer.SetMessage(calc::kFieldMessage); break;
     case RowStatus::kFault: answer.SetMessage(cells.fault_text); break;
   }
-  if (cells.status == RowStatus::kSolved && with_figures_) {
+  if (cells.status == RowStatus::kSolved && plan_.with_figures) {
     const arith::RollFigures& f = values.figures;
     c[k++].SetNumber(f.wraps);
     for (const std::optional<arith::Rounded>* figure : {&f.area, &f.weight, &f.run_time}) {

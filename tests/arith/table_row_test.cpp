@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A table row in one piece gives what the one-shot functions give step by
 // step (RangeValue, ToBaseUnit, NetWeight, the weight's derived quantity,
-// TimesPlies, SolveRoll, FromBaseUnit, RoundToDecimals, ComputeRollFigures),
+// the plies, SolveRoll, FromBaseUnit, RoundToDecimals, ComputeRollFigures),
 // to the bit; and a row that faults raises the fault of its first faulting
 // step, keeping what the steps before it gave.
 #include "arith/table_row.h"
@@ -50,7 +50,8 @@ RowValues StepByStep(const RowPlan& p, std::uint32_t i) {
   std::array<long double, 5> g{0, q[1], q[2], q[3], q[4]};
   if (in.plies != 1) {
     const int n = p.target == FilmThickness ? FilmLength : FilmThickness;
-    g[static_cast<std::size_t>(n)] = TimesPlies(g[static_cast<std::size_t>(n)], in.plies);
+    volatile long double scaled = g[static_cast<std::size_t>(n)] * in.plies;  // one rounded step
+    g[static_cast<std::size_t>(n)] = scaled;
   }
   std::array<long double, 3> known{};
   for (std::size_t k = 0, n = 1; n <= 4; ++n) {
