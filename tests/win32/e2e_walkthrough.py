@@ -37,15 +37,26 @@ def xdo(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
 
 
-def start_display():
-    """A private Xvfb on a display number that it picks itself (DISPLAY is
-    set to it), returned once it answers, its keyboard map settled."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as displayfd:
-        os.environ["DISPLAY"] = ":" + displayfd.readline().strip()
+def start_display(display=None):
+    """A private Xvfb on `display`, or on a number it picks itself, with
+    DISPLAY set to it; returned once a client can connect, its keyboard map
+    settled."""
+    if display is None:
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as displayfd:
+            display = ":" + displayfd.readline().strip()
+    else:
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = display
+    for _ in range(50):
+        if subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0:
+            break
+        time.sleep(0.1)
     # xdotool's first key comes from the server's XTEST keyboard, which
     # hands out a new keyboard map; Wine and a window manager reload their
     # key tables on it, and a key sent meanwhile can be lost. Once, here.
@@ -315,7 +326,7 @@ def walkthrough(build, folder):
 
 def main():
     build = os.path.abspath(sys.argv[1])
-    xvfb = start_display()
+    xvfb = start_display(f":{os.getpid() % 400 + 500}")
     folder = tempfile.mkdtemp(prefix="tavoline32-e2e-")
     try:
         # Wine's desktop process, which keeps the clipboard in step with X,

@@ -221,7 +221,7 @@ def locked_folder_case(build, work):
 
 def main():
     case, build = sys.argv[1], os.path.abspath(sys.argv[2])
-    xvfb = e2e.start_display()
+    xvfb = e2e.start_display(f":{os.getpid() % 400 + 100}")
     work = tempfile.mkdtemp(prefix="tavoline32-installed-")
     os.chmod(work, 0o755)
     try:
