@@ -94,4 +94,6 @@ class Calculator {
   std::array<Field, kFieldCount> fields_;
 };
 
+static_assert(form::kFieldControls == Calculator::kFieldCount, "the form has one field for each quantity");
+
 }  // namespace calc
