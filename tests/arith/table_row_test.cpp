@@ -21,7 +21,7 @@
 namespace arith {
 namespace {
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+[[maybe_unused]] bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 bool Same(const std::optional<Rounded>& a, const std::optional<Rounded>& b) {
   return a.has_value() == b.has_value() && (!a || (a->n == b->n && a->decimals == b->decimals));
