@@ -122,12 +122,11 @@ TEST(Lists, ManualAndMaterialsAgree) {
   EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's --materials should list: " << expected;
 }
 
+// A name found as an earlier material (upper or lower case alike) is there
+// twice.
 TEST(Lists, NoMaterialTwice) {
-  const auto materials = rollcalc::Materials();
-  for (std::size_t i = 0; i < materials.size(); ++i) {
-    for (std::size_t j = i + 1; j < materials.size(); ++j) {
-      EXPECT_NE(rollcalc::FindMaterial(materials[i].name), &materials[j]) << materials[i].name << " twice";
-    }
+  for (const rollcalc::Material& m : rollcalc::Materials()) {
+    EXPECT_EQ(rollcalc::FindMaterial(m.name), &m) << m.name << " is in rollcalc/materials.cpp twice";
   }
 }
 
