@@ -20,7 +20,7 @@ INSERT INTO `Property` (`Property`, `Value`) VALUES ('DefaultUIFont', 'TavolineN
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('ADDTOPATH', '1')
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('LAUNCHAPP', '1')
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('ARPCOMMENTS', 'フィルムロール計算機')
-UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR' WHERE `Property` = 'SecureCustomProperties'
+UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR;ADDTOPATH;PATHASKED' WHERE `Property` = 'SecureCustomProperties'
 UPDATE `Feature` SET `Title` = 'Tavoline32', `Description` = '計算機のウィンドウとコマンドラインの rollcalc' WHERE `Feature` = 'Complete'
 UPDATE `Feature` SET `Title` = 'PATH に追加', `Description` = 'インストール先フォルダーを環境変数 PATH に追加します' WHERE `Feature` = 'PathFeature'
 UPDATE `Shortcut` SET `Description` = 'フィルムロール計算機' WHERE `Shortcut` = 'StartMenu'
@@ -32,6 +32,18 @@ INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('Launc
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('SetARPINSTALLLOCATION', 1001)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)
+-- The PATH choice kept for upgrades and repairs (the Windows Installer's
+-- own migration of feature states is not relied on): an installation
+-- records it (PATHCHOICE, written beside InstallDir), the next one starts
+-- from it (PATHREMEMBERED "0" unticks ADDTOPATH) unless the folder page
+-- has been answered (PATHASKED) or ADDTOPATH is given on the command line.
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('ForgetPathChoice', 51, 'ADDTOPATH', '')
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOn', 51, 'PATHCHOICE', '1')
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOff', 51, 'PATHCHOICE', '0')
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1"', 51)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT PATHASKED', 51)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOn', '&PathFeature = 3 OR (!PathFeature = 3 AND &PathFeature < 0)', 1002)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOff', 'NOT PATHCHOICE', 1003)
 -- The dialogs: the first page (a new installation, or the installed
 -- version opened again), the progress, and the three ends.
 INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('WelcomeDlg', 'NOT Installed', 1297)
