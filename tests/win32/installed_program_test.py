@@ -331,10 +331,9 @@ class Dialogs:
     window's controls), photographed into `shots` and answered with the
     keyboard."""
 
-    def __init__(self, machine, build, shots):
-        self.machine, self.prefix, self.shots = machine, machine.prefix, shots
+    def __init__(self, machine, build, bits, shots):
+        self.machine, self.prefix, self.shots, self.bits = machine, machine.prefix, shots, bits
         self.helper = os.path.join(build, "tests", "win32", "window_text.exe")
-        self.bits = 32 if "i686" in open(os.path.join(build, "CMakeCache.txt")).read() else 64
         self.process = None
         os.makedirs(shots, exist_ok=True)
 
@@ -343,7 +342,7 @@ class Dialogs:
 
     def texts(self, title):
         loader = "/usr/lib/wine/wine64" if self.bits == 64 and os.path.exists("/usr/lib/wine/wine64") else "wine"
-        out = subprocess.run(self.prefix.command([loader, self.helper, title]), env=self.prefix.env,
+        out = subprocess.run(self.prefix.command([loader, self.helper, title, "--all"]), env=self.prefix.env,
                              capture_output=True, timeout=60).stdout
         return out.decode("utf-8", "replace").split("\n")
 
@@ -360,9 +359,10 @@ class Dialogs:
               str(texts))
         time.sleep(0.5)  # painted
         subprocess.run(["import", "-window", "root", os.path.join(self.shots, name + ".png")])
-        window = e2e.find(title, 10)
-        if window:
-            e2e.xdo("windowfocus", window)
+        # The page last opened (the one before it may stay beneath).
+        windows = e2e.shown(title)
+        if windows:
+            e2e.xdo("windowfocus", max(windows, key=int))
             time.sleep(0.3)
         return texts
 
@@ -383,28 +383,30 @@ def dialogs_case(build, msi, work, shots):
     major, minor = version.split(".")
     later = build_package(build, arch, f"{major}.{int(minor) + 1}", os.path.join(work, f"later-{arch}.msi"))
     machine = Machine(work, start=True)
-    dialogs = Dialogs(machine, build, shots)
+    dialogs = Dialogs(machine, build, 64 if arch == "x64" else 32, shots)
     title = f"Tavoline32 {version} のセットアップ"
 
     dialogs.open(msi)
-    dialogs.page("1-welcome", title, f"{{\\TavolineTitle}}Tavoline32 {version} のセットアップへようこそ",
+    dialogs.page("1-welcome", title, f"Tavoline32 {version} のセットアップへようこそ",
                  f"フィルムロール計算機 Tavoline32 {version} をこのコンピューターにインストールします。", "次へ(&N) >")
     dialogs.key("alt+n")
-    dialogs.page("2-folder", title, "{\\TavolineTitle}インストール先フォルダー", FOLDERS[arch] + "\\",
+    dialogs.page("2-folder", title, "インストール先フォルダー", FOLDERS[arch] + "\\",
                  "このフォルダーを環境変数 PATH に追加する(&P)", "インストール(&I)")
     # The folder field has the focus, its text selected: typed over.
     dialogs.key("ctrl+a")
     e2e.xdo("type", "--delay", "50", OWN_FOLDER + "\\")
     dialogs.key("alt+p")
     dialogs.page("3-folder-changed", title, OWN_FOLDER + "\\")
-    dialogs.key("alt+i")
     # The progress page shows as long as the installation runs (a second
-    # or two here): photographed when caught.
+    # here): photographed as soon as a new page opens, for a person to look
+    # at (reading its texts takes longer than it stays).
+    before = max(map(int, e2e.shown(title)))
+    dialogs.key("alt+i")
     end = time.time() + 30
-    while time.time() < end and "{\\TavolineTitle}セットアップを実行しています" not in dialogs.texts(title):
-        time.sleep(0.05)
+    while time.time() < end and max(map(int, e2e.shown(title) or ["0"])) <= before:
+        time.sleep(0.02)
     subprocess.run(["import", "-window", "root", os.path.join(shots, "4-progress.png")])
-    dialogs.page("5-finish", title, "{\\TavolineTitle}セットアップが完了しました", "Tavoline32 を起動する(&L)", "完了(&F)")
+    dialogs.page("5-finish", title, "セットアップが完了しました", "Tavoline32 を起動する(&L)", "完了(&F)")
     dialogs.key("alt+f")
     window = e2e.find(e2e.CAPTION, 60)
     check("完了 with the box ticked starts the program", window is not None)
@@ -417,10 +419,10 @@ def dialogs_case(build, msi, work, shots):
 
     # The same package opened again: repair or remove.
     dialogs.open(msi)
-    dialogs.page("6-maintenance", title, f"{{\\TavolineTitle}}Tavoline32 {version} はインストールされています",
+    dialogs.page("6-maintenance", title, f"Tavoline32 {version} はインストールされています",
                  "修復(&R)", "削除(&M)")
     dialogs.key("alt+m")
-    dialogs.page("7-removed", title, "{\\TavolineTitle}セットアップが完了しました", "完了(&F)")
+    dialogs.page("7-removed", title, "セットアップが完了しました", "完了(&F)")
     dialogs.key("alt+f")
     check("the removal ends with exit code 0", dialogs.ended() == 0)
     machine.expect_removed("removed through the dialogs", ["tavoline32.ini"])
@@ -433,7 +435,7 @@ def dialogs_case(build, msi, work, shots):
     box = e2e.find("Install Failed", 60) and "Install Failed"  # Wine's caption of the box
     dialogs.page("8-downgrade-refused", box or title, refusal)
     dialogs.key("Return")
-    dialogs.page("9-not-installed", title, "{\\TavolineTitle}セットアップを完了できませんでした", "完了(&F)")
+    dialogs.page("9-not-installed", title, "セットアップを完了できませんでした", "完了(&F)")
     dialogs.key("alt+f")
     check("the refused installer ends with an error", dialogs.ended() not in (0, None))
     check("the later version stays installed",
@@ -450,7 +452,7 @@ def locked_folder_case(build, work):
     os.makedirs(folder)
     shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), folder)
     os.chmod(folder, 0o555)
-    bits = 32 if "i686" in open(os.path.join(build, "CMakeCache.txt")).read() else 64
+    bits = 32 if "MINGW_ARCH:STRING=i686" in open(os.path.join(build, "CMakeCache.txt")).read() else 64
     code = start_and_close(prefix, "Z:" + os.path.join(folder, "tavoline32.exe").replace("/", "\\"), bits)
     check("in a folder the user cannot write, 終了 ends with exit code 0 (no box)", code == 0, str(code))
     saved = prefix.settings_files()
