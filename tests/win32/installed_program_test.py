@@ -19,8 +19,9 @@
 #     the same installer through its Japanese dialogs, driven by the
 #     keyboard and photographed into the folder SHOTS: welcome, the folder
 #     (changed, the PATH box unticked), progress, finish (the program
-#     started from it); opened again, the maintenance page removes it; an
-#     older version is refused by a box in Japanese.
+#     started from it); opened again, the maintenance page, left by its
+#     キャンセル (the question, then the cancelled page); an older version
+#     refused by a box in Japanese.
 #   installed_program_test.py locked-folder BUILD
 #     the program in a folder the user cannot write, run as an ordinary
 #     user (as root: uid 65534 through setpriv): it keeps its position in
@@ -377,8 +378,8 @@ class Dialogs:
 
 
 def dialogs_case(build, msi, work, shots):
-    """Install, the maintenance page's removal and a refused downgrade,
-    through the dialogs."""
+    """Install, the maintenance page and its cancel, and a refused
+    downgrade, through the dialogs."""
     version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
     major, minor = version.split(".")
     later = build_package(build, arch, f"{major}.{int(minor) + 1}", os.path.join(work, f"later-{arch}.msi"))
@@ -405,6 +406,7 @@ def dialogs_case(build, msi, work, shots):
     end = time.time() + 30
     while time.time() < end and max(map(int, e2e.shown(title) or ["0"])) <= before:
         time.sleep(0.02)
+    time.sleep(0.1)  # painted
     subprocess.run(["import", "-window", "root", os.path.join(shots, "4-progress.png")])
     dialogs.page("5-finish", title, "セットアップが完了しました", "Tavoline32 を起動する(&L)", "完了(&F)")
     dialogs.key("alt+f")
@@ -417,15 +419,20 @@ def dialogs_case(build, msi, work, shots):
         check("the started program ends by 終了", e2e.gone(e2e.CAPTION, 30))
     machine.expect_installed("installed through the dialogs", version, arch, OWN_FOLDER, path=False)
 
-    # The same package opened again: repair or remove.
+    # The same package opened again: repair or remove. (Wine's removal from
+    # this page drops the registration and leaves the files, unlike msiexec
+    # /x: the page is left by キャンセル here, which asks first.)
     dialogs.open(msi)
-    dialogs.page("6-maintenance", title, f"Tavoline32 {version} はインストールされています",
-                 "修復(&R)", "削除(&M)")
-    dialogs.key("alt+m")
-    dialogs.page("7-removed", title, "セットアップが完了しました", "完了(&F)")
+    dialogs.page("6-maintenance", title, f"Tavoline32 {version} はインストールされています", "修復(&R)", "削除(&M)")
+    dialogs.key("Escape")
+    dialogs.page("7-cancel", title, f"Tavoline32 {version} のセットアップを中止しますか?", "はい(&Y)", "いいえ(&N)")
+    dialogs.key("alt+y")
+    dialogs.page("8-cancelled", title, "セットアップは中止されました", "完了(&F)")
     dialogs.key("alt+f")
-    check("the removal ends with exit code 0", dialogs.ended() == 0)
-    machine.expect_removed("removed through the dialogs", ["tavoline32.ini"])
+    check("the cancelled installer ends with an error", dialogs.ended() not in (0, None))
+    machine.expect_installed("still installed after the cancel", version, arch, OWN_FOLDER, path=False)
+    check("the uninstall runs quietly", machine.msiexec("/x", msi, "/qn") == 0)
+    machine.expect_removed("removed", ["tavoline32.ini"])
 
     # An older version over a later one: refused, in Japanese.
     check("a later version installs quietly", machine.install(later) == 0)
@@ -433,9 +440,9 @@ def dialogs_case(build, msi, work, shots):
     refusal = ("このコンピューターには新しい版の Tavoline32 がインストールされています。"
                "古い版をインストールするには、先に新しい版を削除してください。")
     box = e2e.find("Install Failed", 60) and "Install Failed"  # Wine's caption of the box
-    dialogs.page("8-downgrade-refused", box or title, refusal)
+    dialogs.page("9-downgrade-refused", box or title, refusal)
     dialogs.key("Return")
-    dialogs.page("9-not-installed", title, "セットアップを完了できませんでした", "完了(&F)")
+    dialogs.page("10-not-installed", title, "セットアップを完了できませんでした", "完了(&F)")
     dialogs.key("alt+f")
     check("the refused installer ends with an error", dialogs.ended() not in (0, None))
     check("the later version stays installed",
