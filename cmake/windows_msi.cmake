@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # The Windows installer: tavoline32-<version>-x64.msi (or -x86), built by
-# wixl (packaging/windows/build-msi) from the stripped programs, the
-# read-me, the licence and the emblem icon, as the target "msi" (part of
-# the build).
+# wixl (packaging/windows/build-msi) from the shipped programs (release/,
+# the ZIP's: cmake/windows_package.cmake), the read-me, the licence and the
+# emblem icon, and signed when a certificate is given, as the target "msi"
+# (part of the build).
 find_program(TAVOLINE_WIXL wixl REQUIRED)
 if(MINGW_ARCH STREQUAL "i686")
   set(TAVOLINE_MSI_ARCH x86)
@@ -18,11 +19,12 @@ add_custom_command(
   OUTPUT ${TAVOLINE_MSI}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${TAVOLINE_MSI_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVOLINE_MSI_FILES}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tavoline32> $<TARGET_FILE:rollcalc> ${PROJECT_BINARY_DIR}/README.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${TAVOLINE_RELEASE_PROGRAMS} ${PROJECT_BINARY_DIR}/README.txt
           ${PROJECT_BINARY_DIR}/LICENSE.txt ${_emblem_ico} ${TAVOLINE_MSI_FILES}
-  COMMAND ${CMAKE_STRIP} ${TAVOLINE_MSI_FILES}/tavoline32.exe ${TAVOLINE_MSI_FILES}/rollcalc.exe
   COMMAND ${TAVOLINE_BUILD_MSI} ${TAVOLINE_MSI_ARCH} ${PROJECT_VERSION} ${TAVOLINE_MSI_FILES} ${TAVOLINE_MSI}
-  DEPENDS tavoline32 rollcalc ${PROJECT_SOURCE_DIR}/packaging/windows/tavoline32.wxs ${TAVOLINE_BUILD_MSI}
-          ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+  COMMAND ${TAVOLINE_SIGN} ${TAVOLINE_MSI}
+  DEPENDS ${TAVOLINE_RELEASE_PROGRAMS} ${PROJECT_SOURCE_DIR}/packaging/windows/tavoline32.wxs ${TAVOLINE_BUILD_MSI}
+          ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt ${_emblem_ico} ${_signing_inputs}
   VERBATIM)
 add_custom_target(msi ALL DEPENDS ${TAVOLINE_MSI})
+add_dependencies(msi release_programs emblem_icon)
