@@ -26,10 +26,16 @@
 #     the program in a folder the user cannot write, run as an ordinary
 #     user (as root: uid 65534 through setpriv): it keeps its position in
 #     %APPDATA%\tavoline32 with no box.
+#   installed_program_test.py program-files BUILD
+#     the program copied under Program Files, its folder watched (inotify)
+#     from before the start to after the close: nothing in it is created,
+#     changed or removed, and the position lies in %APPDATA%\tavoline32.
+import ctypes
 import glob
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -470,6 +476,61 @@ def locked_folder_case(build, work):
     prefix.stop()
 
 
+class WatchedFolder:
+    """Every change inside a folder from now on, as inotify reports it."""
+
+    CHANGES = {0x2: "modified", 0x4: "attributes changed", 0x8: "written and closed", 0x40: "moved out",
+               0x80: "moved in", 0x100: "created", 0x200: "deleted"}
+
+    def __init__(self, path):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        mask = sum(self.CHANGES)
+        if self.fd < 0 or self.libc.inotify_add_watch(self.fd, os.fsencode(path), mask) < 0:
+            raise OSError(ctypes.get_errno(), "inotify cannot watch " + path)
+
+    def changes(self):
+        data = b""
+        try:
+            while chunk := os.read(self.fd, 65536):
+                data += chunk
+        except BlockingIOError:
+            pass
+        os.close(self.fd)
+        found, at = [], 0
+        while at + 16 <= len(data):
+            _, mask, _, length = struct.unpack_from("iIII", data, at)
+            name = data[at + 16:at + 16 + length].rstrip(b"\0").decode(errors="replace")
+            found += [f"{name or '.'} {what}" for bit, what in self.CHANGES.items() if mask & bit]
+            at += 16 + length
+        return found
+
+
+def program_files_case(build, work):
+    """The settings rule decides by the path alone under Program Files: the
+    program makes no probe file there, at start or at close."""
+    prefix = Prefix(work)
+    prefix.setup()
+    bits = 32 if "i686" in open(os.path.join(build, "CMakeCache.txt")).read() else 64
+    folder = "C:\\Program Files\\Tavoline32" if bits == 64 else "C:\\Program Files (x86)\\Tavoline32"
+    os.makedirs(prefix.unix(folder))
+    shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), prefix.unix(folder))
+    listing = sorted((e.name, e.stat().st_mtime_ns, e.stat().st_ctime_ns) for e in os.scandir(prefix.unix(folder)))
+    before = os.stat(prefix.unix(folder))
+    watch = WatchedFolder(prefix.unix(folder))
+    code = start_and_close(prefix, folder + "\\tavoline32.exe", bits)
+    prefix.stop()
+    check("under Program Files, 終了 ends with exit code 0 (no box)", code == 0, str(code))
+    check("the position lies in %APPDATA%\\tavoline32\\tavoline32.ini",
+          [os.path.basename(p) for p in prefix.settings_files()] == ["tavoline32.ini"], str(prefix.settings_files()))
+    changes = watch.changes()
+    check("nothing in the program's folder was created, changed or removed", changes == [], str(changes))
+    after = os.stat(prefix.unix(folder))
+    check("the folder's listing and times are unchanged",
+          sorted((e.name, e.stat().st_mtime_ns, e.stat().st_ctime_ns) for e in os.scandir(prefix.unix(folder)))
+          == listing and (after.st_mtime_ns, after.st_ctime_ns) == (before.st_mtime_ns, before.st_ctime_ns))
+
+
 def main():
     case, build = sys.argv[1], os.path.abspath(sys.argv[2])
     xvfb = e2e.start_display(f":{os.getpid() % 400 + 100}")
@@ -482,6 +543,8 @@ def main():
             dialogs_case(build, os.path.abspath(sys.argv[3]), work, os.path.abspath(sys.argv[4]))
         elif case == "locked-folder":
             locked_folder_case(build, work)
+        elif case == "program-files":
+            program_files_case(build, work)
         else:
             sys.exit(f"unknown case {case}")
     finally:
