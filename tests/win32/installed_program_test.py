@@ -39,6 +39,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -342,7 +343,8 @@ class Dialogs:
         self.machine, self.prefix, self.shots, self.bits = machine, machine.prefix, shots, bits
         self.helper = os.path.join(build, "tests", "win32", "window_text.exe")
         self.process = None
-        os.makedirs(shots, exist_ok=True)
+        shutil.rmtree(shots, ignore_errors=True)
+        os.makedirs(shots)
 
     def open(self, msi):
         self.process = self.prefix.wine("msiexec", "/i", "Z:" + msi)
@@ -405,16 +407,17 @@ def dialogs_case(build, msi, work, shots):
     dialogs.key("alt+p")
     dialogs.page("3-folder-changed", title, OWN_FOLDER + "\\")
     # The progress page shows as long as the installation runs (a second
-    # here): photographed as soon as a new page opens, for a person to look
-    # at (reading its texts takes longer than it stays).
-    before = max(map(int, e2e.shown(title)))
+    # here, shorter than reading its texts takes): photographed over and
+    # over until the finish page, 4-progress-*.png, for a person to look at.
+    filming = threading.Event()
+    film = threading.Thread(target=lambda: [subprocess.run(
+        ["import", "-window", "root", os.path.join(shots, f"4-progress-{frame:02}.png")])
+        for frame in range(40) if not filming.is_set()])
     dialogs.key("alt+i")
-    end = time.time() + 30
-    while time.time() < end and max(map(int, e2e.shown(title) or ["0"])) <= before:
-        time.sleep(0.02)
-    time.sleep(0.1)  # painted
-    subprocess.run(["import", "-window", "root", os.path.join(shots, "4-progress.png")])
+    film.start()
     dialogs.page("5-finish", title, "セットアップが完了しました", "Tavoline32 を起動する(&L)", "完了(&F)")
+    filming.set()
+    film.join()
     dialogs.key("alt+f")
     window = e2e.find(e2e.CAPTION, 60)
     check("完了 with the box ticked starts the program", window is not None)
