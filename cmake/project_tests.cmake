@@ -7,6 +7,7 @@
 #   process  a program run as a process: arguments, streams, exit status
 #   e2e      a program's window driven from outside on an X display
 #   package  a package or download built and checked
+#   browser  the web page in a headless browser, or its module in node
 # In the Windows build every test also carries "wine", its name starts with
 # the build's name (win64_ or win32_, PROJECT_TEST_PREFIX) so that one ctest
 # run holds the Linux and both Windows builds' tests side by side, and it
@@ -15,7 +16,7 @@
 # two builds' tests run side by side without sharing the prefix's state.
 #   project_test(<name> <kind>... COMMAND <command> <arg>...)
 # Further properties: set_tests_properties(${PROJECT_TEST_PREFIX}<name> ...).
-set(PROJECT_TEST_KINDS unit widget process e2e package)
+set(PROJECT_TEST_KINDS unit widget process e2e package browser)
 if(WIN32)
   set(PROJECT_TEST_PREFIX ${PROJECT_WINDOWS_NAME}_)
 else()

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// The page's module: one calc::Calculator and the functions the page's
+// script calls. Each event goes through the fault guard; what the model
+// changed comes back as one JSON object for the script to paint:
+//   {"texts":{"<k>":"<text>",...}, "colours":["clSilver",...], "focus":k,
+//    "fault":"<fault box text>", "notice":"<version box text>"}
+// (each member only when it applies). Also the batch of rollcalc --batch,
+// between two files of the module's memory file system.
+#include "arith/fp_env.h"
+#include "calc/calculator.h"
+#include "calc/failure_text.h"
+#include "calc/fault_guard.h"
+#include "calc/form_description.h"
+#include "calc/form_host.h"
+#include "calc/version_text.h"
+#include "rollcalc/batch.h"
+
+#include <emscripten/emscripten.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace form = calc::form;
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      out += code;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// The boxes of the page: the script shows what this records.
+class PageHost final : public calc::FormHost {
+ public:
+  void ShowNotice(const std::string& text) override { notice = text; }
+  void ReportFault(std::exception_ptr failure) noexcept override {
+    try {
+      fault = calc::FaultBoxText(failure);
+    } catch (...) {
+      fault = "不明な例外";
+    }
+  }
+  // A page keeps no window position.
+  calc::SavedPosition LoadPosition() override { return {}; }
+  void SavePosition(std::int32_t, std::int32_t) override {}
+
+  std::optional<std::string> notice;
+  std::optional<std::string> fault;
+};
+
+struct Page {
+  explicit Page(char mark) : calculator(mark) {}
+  calc::Calculator calculator;
+  PageHost host;
+  std::string answer;  // the last JSON handed out, alive until the next call
+};
+
+std::unique_ptr<Page> page;
+
+const char* Answer(const calc::Outcome& outcome) {
+  const calc::Calculator& c = page->calculator;
+  if (outcome.failure) page->host.ReportFault(outcome.failure);
+  std::string out = "{";
+  auto member = [&out](std::string_view name) {
+    if (out.size() > 1) out += ',';
+    out += Quoted(name) + ":";
+  };
+  if (outcome.texts.any()) {
+    member("texts");
+    std::string texts = "{";
+    for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
+      if (!outcome.TextChanged(k)) continue;
+      if (texts.size() > 1) texts += ',';
+      texts += Quoted(std::to_string(k)) + ":" + Quoted(c.Text(k));
+    }
+    out += texts + "}";
+  }
+  if (outcome.colours) {
+    member("colours");
+    std::string colours = "[";
+    for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
+      if (k > 1) colours += ',';
+      colours += c.Colour(k) == calc::FieldColour::clWhite ? "\"clWhite\"" : "\"clSilver\"";
+    }
+    out += colours + "]";
+  }
+  if (outcome.focus != 0) {
+    member("focus");
+    out += std::to_string(outcome.focus);
+  }
+  if (page->host.fault) {
+    member("fault");
+    out += Quoted(*page->host.fault);
+  }
+  if (page->host.notice) {
+    member("notice");
+    out += Quoted(*page->host.notice);
+  }
+  page->host.fault.reset();
+  page->host.notice.reset();
+  page->answer = out + "}";
+  return page->answer.c_str();
+}
+
+template <class Handler>
+const char* Guarded(Handler&& handler) {
+  calc::Outcome outcome;
+  calc::RunGuarded(page->host, [&] { outcome = handler(); });
+  return Answer(outcome);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page's start, with the browser language's decimal mark: the form's
+// creation and first activation.
+EMSCRIPTEN_KEEPALIVE const char* web_start(int mark) {
+  arith::SetupFloatingPoint();
+  page = std::make_unique<Page>(static_cast<char>(mark));
+  return Guarded([] {
+    page->calculator.FormCreate();
+    return page->calculator.FormActivate();
+  });
+}
+
+// The event of control `index` (of calc::form::kControls): a button's
+// press or a field's click. 「終了」 has no window to close: it clears the
+// form as 「オールクリア」 does and the page stays.
+EMSCRIPTEN_KEEPALIVE const char* web_control(int index) {
+  return Guarded([index] {
+    const form::Control& control = form::kControls.at(static_cast<std::size_t>(index));
+    switch (control.action.kind) {
+      case form::ActionKind::kVersion:
+        page->host.ShowNotice(std::string(calc::kVersionText));
+        return calc::Outcome{};
+      case form::ActionKind::kExit:
+        return page->calculator.AllClear();
+      default:
+        return page->calculator.Perform(control.action);
+    }
+  });
+}
+
+// The user's own edit of field k.
+EMSCRIPTEN_KEEPALIVE const char* web_set_text(int k, const char* text) {
+  return Guarded([k, text] {
+    page->calculator.SetText(k, text);
+    return calc::Outcome{};
+  });
+}
+
+// A key typed into field k (13: Enter).
+EMSCRIPTEN_KEEPALIVE const char* web_key(int k, int key) {
+  return Guarded([k, key] { return calc::Calculator::KeyPress(k, static_cast<char32_t>(key)); });
+}
+
+// rollcalc --batch from file `in` to file `out` (the script puts the input
+// into the memory file system and reads the output back); its exit status.
+EMSCRIPTEN_KEEPALIVE int web_batch(const char* in, const char* out, int mark) {
+  const int in_fd = ::open(in, O_RDONLY);
+  const int out_fd = ::open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int status = 1;
+  if (in_fd >= 0 && out_fd >= 0) status = rollcalc::RunBatch(in_fd, out_fd, rollcalc::OutputFormat::kTsv, static_cast<char>(mark));
+  if (in_fd >= 0) ::close(in_fd);
+  if (out_fd >= 0) ::close(out_fd);
+  return status;
+}
+
+}  // extern "C"
