@@ -6,6 +6,7 @@
 # manifest, no service worker), for a disk, a share or a mail. APP: the
 # folder of the installable page served over HTTP (index.html with its
 # manifest, icons and service worker).
+cmake_minimum_required(VERSION 3.25)  # no @VAR@ references in quoted arguments
 foreach(var TEMPLATE PARTS MODULE_JS PAGE_JS PAGE_CSS CAPTION BOX_TITLE VERSION SINGLE APP SOURCE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")

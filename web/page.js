@@ -106,6 +106,7 @@
 
     paint(call("web_start", decimalMark().charCodeAt(0)));
     fields.get(1).focus();
+    performance.mark("tavoline32-ready");
     document.documentElement.dataset.ready = "true";
   });
 

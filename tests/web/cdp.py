@@ -61,6 +61,7 @@ class Browser:
         self.lock = threading.Lock()
         self.waiting = {}
         self.events = queue.Queue()
+        self.handlers = {}  # method -> function(params, sessionId), run by the reader
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
@@ -79,21 +80,31 @@ class Browser:
                         slot = self.waiting.pop(data["id"], None)
                     if slot is not None:
                         slot.put(data)
+                elif data.get("method") in self.handlers:
+                    self.handlers[data["method"]](data.get("params", {}), data.get("sessionId"))
                 else:
                     self.events.put(data)
         for slot in list(self.waiting.values()):
             slot.put({"error": {"message": "the browser ended"}})
 
-    def send(self, method, params=None, session=None, timeout=60):
-        slot = queue.Queue()
+    def _write(self, method, params, session, slot):
         with self.lock:
             self.next_id += 1
             ident = self.next_id
-            self.waiting[ident] = slot
-        message = {"id": ident, "method": method, "params": params or {}}
-        if session:
-            message["sessionId"] = session
-        self.out.write(json.dumps(message).encode() + b"\0")
+            if slot is not None:
+                self.waiting[ident] = slot
+            message = {"id": ident, "method": method, "params": params or {}}
+            if session:
+                message["sessionId"] = session
+            self.out.write(json.dumps(message).encode() + b"\0")
+
+    def post(self, method, params=None, session=None):
+        """A command whose answer nobody waits for (from an event handler)."""
+        self._write(method, params, session, None)
+
+    def send(self, method, params=None, session=None, timeout=60):
+        slot = queue.Queue()
+        self._write(method, params, session, slot)
         try:
             data = slot.get(timeout=timeout)
         except queue.Empty:
@@ -184,11 +195,15 @@ class Page:
 
     def wait_for(self, expression, timeout=30):
         end = time.monotonic() + timeout
+        last = None
         while time.monotonic() < end:
-            if self.evaluate(f"Boolean({expression})"):
-                return
+            try:
+                if self.evaluate(f"Boolean({expression})"):
+                    return
+            except ProtocolError as e:  # a page between two documents
+                last = e
             time.sleep(0.05)
-        raise ProtocolError(f"not true after {timeout} s: {expression}")
+        raise ProtocolError(f"not true after {timeout} s: {expression} ({last})")
 
     def centre(self, name):
         """The centre of control `name` in the viewport's CSS pixels."""
