@@ -8,8 +8,8 @@
 #include <string>
 
 #include "arith/decimal_text.h"
+#include "arith/failure_text.h"
 #include "arith/field_compute.h"
-#include "calc/calculator.h"
 #include "rollcalc/batch.h"
 #include "rollcalc/exit_status.h"
 #include "rollcalc/materials.h"
@@ -95,7 +95,7 @@ int WriteAnswer(const RollJob& job) {
 int NoNumber(const NamedOptions& o, const JobNoNumber& no_number) {
   if (o.table) return UsageError(no_number.reason + ": no number");
   OutBuffer out(STDOUT_FILENO, 4096);
-  out.Append(calc::kFieldMessage);
+  out.Append(arith::kFieldMessage);
   out.Append('\n');
   return Finish(out, kExitOk);
 }

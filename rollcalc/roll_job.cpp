@@ -2,11 +2,11 @@
 #include "rollcalc/roll_job.h"
 
 #include "arith/decimal_text.h"
+#include "arith/failure_text.h"
 #include "arith/failures.h"
 #include "arith/film_weight.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
-#include "calc/failure_text.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/value_text.h"
 
@@ -199,7 +199,7 @@ struct RollJobBuilder {
       if (tare) job.plan_.tare = arith::ToBaseUnit(tare->value, *tare->unit);
       if (o.weight) CheckWeights();
     } catch (const arith::Exception& failure) {
-      Fail(JobFault{calc::FaultText(failure.Message())});
+      Fail(JobFault{arith::FaultText(failure.Message())});
     }
   }
 
@@ -229,24 +229,43 @@ struct RollJobBuilder {
     }
   }
 
+  bool Has(const Column& column) const {
+    const arith::FigureInputs& f = job.plan_.figures;
+    switch (column.when) {
+      case ColumnWhen::kAlways: return true;
+      case ColumnWhen::kWithFigures: return job.plan_.with_figures;
+      case ColumnWhen::kWithWidth: return job.plan_.with_figures && f.width.has_value();
+      case ColumnWhen::kWithDensity: return job.plan_.with_figures && f.density.has_value();
+      case ColumnWhen::kWithSpeed: return job.plan_.with_figures && f.speed.has_value();
+    }
+    return false;
+  }
+
+  // A quantity's header has the unit of its cells: the answer's, the base
+  // unit of the derived quantity, or the unit it was given in.
+  std::string Header(const Column& column) const {
+    if (column.value != ColumnValue::kQuantity) {
+      return column.unit.empty() ? std::string(column.name) : std::string(column.name) + "_" + std::string(column.unit);
+    }
+    const int q = column.quantity;
+    if (q == job.plan_.target) {
+      const arith::Unit* unit = job.plan_.answer_unit;
+      return ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q)));
+    }
+    if (q == job.plan_.derived) return ColumnName(q, arith::BaseUnit(KindOf(q)));
+    return ColumnName(q, *job.given_[job.given_of_[static_cast<std::size_t>(q - 1)]].unit);
+  }
+
   void NameColumns() {
     job.plan_.with_figures = o.table || o.format || o.width || o.speed || o.weight;
-    std::size_t k = 0;
-    for (int q = 1; q <= 4; ++q) {
-      if (q == job.plan_.target) {
-        const arith::Unit* unit = job.plan_.answer_unit;
-        job.column_names_.push_back(ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q))));
-      } else if (q == job.plan_.derived) {
-        job.column_names_.push_back(ColumnName(q, arith::BaseUnit(KindOf(q))));
-      } else {
-        job.column_names_.push_back(ColumnName(q, *job.given_[k++].unit));
-      }
+    for (std::size_t k = 0; k < job.given_.size(); ++k) {
+      const int q = job.given_[k].quantity;
+      if (q <= arith::FilmLength) job.given_of_[static_cast<std::size_t>(q - 1)] = k;
     }
-    if (job.plan_.with_figures) {
-      job.column_names_.push_back("wraps");
-      if (job.plan_.figures.width) job.column_names_.push_back("area_m2");
-      if (job.plan_.figures.density) job.column_names_.push_back("weight_kg");
-      if (job.plan_.figures.speed) job.column_names_.push_back("run_time_min");
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+      if (!Has(kColumns[i])) continue;
+      job.columns_[job.column_count_++] = i;
+      job.column_names_.push_back(Header(kColumns[i]));
     }
     for (const std::string& name : job.column_names_) job.column_views_.push_back(name);
   }

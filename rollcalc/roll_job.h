@@ -16,6 +16,7 @@
 
 #include "arith/table_row.h"
 #include "arith/units.h"
+#include "rollcalc/columns.h"
 #include "rollcalc/named_options.h"
 #include "rollcalc/output_format.h"
 
@@ -35,12 +36,10 @@ struct GivenQuantity {
 
 enum class RowStatus { kSolved, kNoSolution, kFault };
 
-inline constexpr std::size_t kMaxCells = 8;
-
-// The cells of one row, in column order; a cell's text is a constant of
-// the job or one of the texts here.
+// The cells of one row, one for each column of the job, in the order of
+// kColumns; a cell's text is a constant of the job or one of the texts here.
 struct RowCells {
-  std::array<Cell, kMaxCells> cells;
+  std::array<Cell, kColumnCount> cells;
   std::size_t count = 0;
   RowStatus status = RowStatus::kSolved;
   std::string range_text;  // the range's value, when no whole number of hundredths
@@ -68,6 +67,7 @@ class RollJob {
   friend struct RollJobBuilder;
 
   void SetRangeCell(Cell& cell, arith::Extended value, std::string& text) const;
+  void SetQuantityCell(int quantity, RowCells& cells) const;
 
   // The arithmetic of every row: the target, the derived quantity, the
   // tare, the answer's unit (nullptr: the base unit, the field text), the
@@ -76,6 +76,13 @@ class RollJob {
   char mark_ = '.';
   std::array<GivenQuantity, 3> given_{};
   std::uint32_t rows_ = 1;
+  // Which of given_ is quantity q (1..4) at q - 1; kNotGiven for the
+  // target and the derived quantity. (Indices: the job is moved.)
+  static constexpr std::size_t kNotGiven = 3;
+  std::array<std::size_t, 4> given_of_{kNotGiven, kNotGiven, kNotGiven, kNotGiven};
+  // The job's columns, as indices into kColumns, and their headers.
+  std::array<std::size_t, kColumnCount> columns_{};
+  std::size_t column_count_ = 0;
   std::vector<std::string> column_names_;
   std::vector<std::string_view> column_views_;
 };
