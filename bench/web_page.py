@@ -36,7 +36,7 @@ COMPUTE = """(() => {
 })()"""
 
 
-def measure(browser, url, ready):
+def measure(browser, url, ready, calculator):
     context = browser.send("Target.createBrowserContext")["browserContextId"]
     target = browser.send("Target.createTarget", {"url": "about:blank", "browserContextId": context})["targetId"]
     session = browser.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
@@ -44,7 +44,7 @@ def measure(browser, url, ready):
     page.send("Page.enable")
     page.navigate(url, ready=ready)
     result = page.evaluate(PAINTS)
-    if ready:
+    if calculator:
         result["ready"] = page.evaluate("performance.getEntriesByName('tavoline32-ready')[0].startTime")
         result.update(page.evaluate(COMPUTE))
     browser.send("Target.disposeBrowserContext", {"browserContextId": context})
@@ -62,9 +62,10 @@ def main():
         page_runs, blank_runs = [], []
         with cdp.Browser() as browser:
             for _ in range(runs):
-                blank_runs.append(measure(browser, page_test.file_url(blank), "document.readyState === 'complete'"))
+                blank_runs.append(measure(browser, page_test.file_url(blank), "document.readyState === 'complete'",
+                                          False))
                 page_runs.append(measure(browser, page_test.file_url(page_path),
-                                         "document.documentElement.dataset.ready === 'true'"))
+                                         "document.documentElement.dataset.ready === 'true'", True))
 
     def median(runs_, key):
         return statistics.median(r[key] for r in runs_)

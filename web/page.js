@@ -51,7 +51,19 @@
   document.getElementById("box-ok").addEventListener("click", () => box.close());
   box.addEventListener("close", nextBox);
 
-  createCalculatorModule().then((module) => {
+  // The module starts after the form's first paint: its text waits in the
+  // page unrun until then (bench/web_page.py: first paint as a blank page's).
+  function startModule() {
+    const source = document.getElementById("module-source");
+    const script = document.createElement("script");
+    script.textContent = source.textContent;
+    source.remove();
+    document.body.appendChild(script);
+    return createCalculatorModule();
+  }
+  const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+
+  painted.then(startModule).then((module) => {
     const call = (name, ...args) => JSON.parse(module.ccall(name, "string",
       args.map((a) => (typeof a === "string" ? "string" : "number")), args));
 
@@ -86,7 +98,7 @@
         control.addEventListener("keydown", (event) => {
           if (event.key === "Enter") {
             event.preventDefault();
-            paint(call("web_key", k, 13));
+            paint(call("web_key", index, 13));
           }
         });
       }

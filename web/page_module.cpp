@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The page's module: one calc::Calculator and the functions the page's
-// script calls. Each event goes through the fault guard; what the model
-// changed comes back as one JSON object for the script to paint:
+// The page's module: one calc::Calculator, the one dispatch of the form's
+// actions (calc::FormDispatch, in the fault guard) and the functions the
+// page's script calls. What the dispatch painted comes back as one JSON
+// object for the script to paint:
 //   {"texts":{"<k>":"<text>",...}, "colours":["clSilver",...], "focus":k,
 //    "fault":"<fault box text>", "notice":"<version box text>"}
 // (each member only when it applies). Also the batch of rollcalc --batch,
@@ -11,6 +12,7 @@
 #include "calc/failure_text.h"
 #include "calc/fault_guard.h"
 #include "calc/form_description.h"
+#include "calc/form_dispatch.h"
 #include "calc/form_host.h"
 #include "calc/version_text.h"
 #include "rollcalc/batch.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-namespace form = calc::form;
 
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
@@ -63,34 +64,56 @@ class PageHost final : public calc::FormHost {
   std::optional<std::string> fault;
 };
 
+// The page as the dispatch's window: what it paints is collected for the
+// script. 「終了」 has no window to close: it clears the form as
+// 「オールクリア」 does, and the page stays as it is.
+class PageWindow final : public calc::FormWindow {
+ public:
+  explicit PageWindow(calc::Calculator& model) : model_(model) {}
+  void Paint(const calc::Outcome& outcome) override {
+    painted.texts |= outcome.texts;
+    painted.colours = painted.colours || outcome.colours;
+    if (outcome.focus != 0) painted.focus = outcome.focus;
+  }
+  void RequestClose() override { Paint(model_.AllClear()); }
+
+  calc::Outcome painted;
+
+ private:
+  calc::Calculator& model_;
+};
+
 struct Page {
-  explicit Page(char mark) : calculator(mark) {}
+  explicit Page(char mark) : calculator(mark), window(calculator), dispatch(calculator, host, window) {}
   calc::Calculator calculator;
   PageHost host;
+  PageWindow window;
+  calc::FormDispatch dispatch;
   std::string answer;  // the last JSON handed out, alive until the next call
 };
 
 std::unique_ptr<Page> page;
 
-const char* Answer(const calc::Outcome& outcome) {
+// What the window painted and the boxes to show since the last answer.
+const char* Answer() {
   const calc::Calculator& c = page->calculator;
-  if (outcome.failure) page->host.ReportFault(outcome.failure);
+  const calc::Outcome& painted = page->window.painted;
   std::string out = "{";
   auto member = [&out](std::string_view name) {
     if (out.size() > 1) out += ',';
     out += Quoted(name) + ":";
   };
-  if (outcome.texts.any()) {
+  if (painted.texts.any()) {
     member("texts");
     std::string texts = "{";
     for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
-      if (!outcome.TextChanged(k)) continue;
+      if (!painted.TextChanged(k)) continue;
       if (texts.size() > 1) texts += ',';
       texts += Quoted(std::to_string(k)) + ":" + Quoted(c.Text(k));
     }
     out += texts + "}";
   }
-  if (outcome.colours) {
+  if (painted.colours) {
     member("colours");
     std::string colours = "[";
     for (int k = 1; k <= calc::Calculator::kFieldCount; ++k) {
@@ -99,9 +122,9 @@ const char* Answer(const calc::Outcome& outcome) {
     }
     out += colours + "]";
   }
-  if (outcome.focus != 0) {
+  if (painted.focus != 0) {
     member("focus");
-    out += std::to_string(outcome.focus);
+    out += std::to_string(painted.focus);
   }
   if (page->host.fault) {
     member("fault");
@@ -111,17 +134,16 @@ const char* Answer(const calc::Outcome& outcome) {
     member("notice");
     out += Quoted(*page->host.notice);
   }
+  page->window.painted = {};
   page->host.fault.reset();
   page->host.notice.reset();
   page->answer = out + "}";
   return page->answer.c_str();
 }
 
-template <class Handler>
-const char* Guarded(Handler&& handler) {
-  calc::Outcome outcome;
-  calc::RunGuarded(page->host, [&] { outcome = handler(); });
-  return Answer(outcome);
+const calc::form::Control* ControlAt(int index) {
+  if (index < 0 || index >= calc::form::kControlCount) return nullptr;
+  return &calc::form::kControls[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -133,43 +155,29 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* web_start(int mark) {
   arith::SetupFloatingPoint();
   page = std::make_unique<Page>(static_cast<char>(mark));
-  return Guarded([] {
-    page->calculator.FormCreate();
-    return page->calculator.FormActivate();
-  });
+  page->calculator.FormCreate();
+  page->dispatch.Activate();
+  return Answer();
 }
 
-// The event of control `index` (of calc::form::kControls): a button's
-// press or a field's click. 「終了」 has no window to close: it clears the
-// form as 「オールクリア」 does and the page stays.
+// The click of control `index` (of calc::form::kControls): a button's press
+// or a field's click, dispatched by the action the form gives it.
 EMSCRIPTEN_KEEPALIVE const char* web_control(int index) {
-  return Guarded([index] {
-    const form::Control& control = form::kControls.at(static_cast<std::size_t>(index));
-    switch (control.action.kind) {
-      case form::ActionKind::kVersion:
-        page->host.ShowNotice(std::string(calc::kVersionText));
-        return calc::Outcome{};
-      case form::ActionKind::kExit:
-        return page->calculator.AllClear();
-      default:
-        return page->calculator.Perform(control.action);
-    }
-  });
+  if (const calc::form::Control* control = ControlAt(index)) page->dispatch.Click(*control);
+  return Answer();
 }
 
 // The user's own edit of field k.
 EMSCRIPTEN_KEEPALIVE const char* web_set_text(int k, const char* text) {
-  return Guarded([k, text] {
-    page->calculator.SetText(k, text);
-    return calc::Outcome{};
-  });
+  calc::RunGuarded(page->host, [k, text] { page->calculator.SetText(k, text); });
+  return Answer();
 }
 
-// A key typed into field k (13: Enter).
-EMSCRIPTEN_KEEPALIVE const char* web_key(int k, int key) {
-  return Guarded([k, key] { return calc::Calculator::KeyPress(k, static_cast<char32_t>(key)); });
+// A key typed into the field that is control `index` (13: Enter).
+EMSCRIPTEN_KEEPALIVE const char* web_key(int index, int key) {
+  if (const calc::form::Control* control = ControlAt(index)) page->dispatch.KeyPress(*control, static_cast<char32_t>(key));
+  return Answer();
 }
-
 // rollcalc --batch from file `in` to file `out` (the script puts the input
 // into the memory file system and reads the output back); its exit status.
 EMSCRIPTEN_KEEPALIVE int web_batch(const char* in, const char* out, int mark) {
