@@ -21,6 +21,7 @@
     frame.style.width = `${designedWidth * scale}px`;
     frame.style.height = `${designedHeight * scale}px`;
     formElement.dataset.scale = String(scale);
+    box.style.zoom = String(scale);  // the boxes at the form's size
   }
   fit();
   window.addEventListener("resize", fit);
