@@ -95,7 +95,7 @@ struct Page {
 std::unique_ptr<Page> page;
 
 // What the window painted and the boxes to show since the last answer.
-const char* Answer() {
+const char* BuildAnswer() {
   const calc::Calculator& c = page->calculator;
   const calc::Outcome& painted = page->window.painted;
   std::string out = "{";
@@ -141,6 +141,21 @@ const char* Answer() {
   return page->answer.c_str();
 }
 
+// Nothing unwinds into the page's script: a failure to build an answer (no
+// memory) shows the application error's caption in the fault box.
+const char* Unanswered() noexcept {
+  static const std::string text = "{\"fault\":\"" + std::string(calc::kApplicationErrorCaption) + "\"}";
+  return text.c_str();
+}
+
+const char* Answer() noexcept {
+  try {
+    return BuildAnswer();
+  } catch (...) {
+    return Unanswered();
+  }
+}
+
 const calc::form::Control* ControlAt(int index) {
   if (index < 0 || index >= calc::form::kControlCount) return nullptr;
   return &calc::form::kControls[static_cast<std::size_t>(index)];
@@ -154,7 +169,11 @@ extern "C" {
 // creation and first activation.
 EMSCRIPTEN_KEEPALIVE const char* web_start(int mark) {
   arith::SetupFloatingPoint();
-  page = std::make_unique<Page>(static_cast<char>(mark));
+  try {
+    page = std::make_unique<Page>(static_cast<char>(mark));
+  } catch (...) {
+    return Unanswered();
+  }
   page->calculator.FormCreate();
   page->dispatch.Activate();
   return Answer();
