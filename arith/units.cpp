@@ -10,13 +10,14 @@ namespace {
 
 // The literals are rounded to the nearest extended value by the compiler,
 // exactly as ParseDecimal rounds these short decimals.
-constexpr std::array<Unit, 28> kUnits{{
+constexpr std::array<Unit, 29> kUnits{{
     {"mm", UnitKind::Diameter, 1.0L, 2},
     {"cm", UnitKind::Diameter, 10.0L, 3},
     {"m", UnitKind::Diameter, 1000.0L, 5},
     {"in", UnitKind::Diameter, 25.4L, 4},
     {"um", UnitKind::Thickness, 1.0L, 2},
-    {"μm", UnitKind::Thickness, 1.0L, 2},
+    {"μm", UnitKind::Thickness, 1.0L, 2},  // the Greek mu, U+03BC
+    {"µm", UnitKind::Thickness, 1.0L, 2},  // the micro sign of the keyboards, U+00B5
     {"mm", UnitKind::Thickness, 1000.0L, 5},
     {"mil", UnitKind::Thickness, 25.4L, 4},
     {"ga", UnitKind::Thickness, 0.254L, 2},

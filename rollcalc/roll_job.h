@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "arith/table_row.h"
@@ -35,7 +34,8 @@ struct GivenQuantity {
 
 enum class RowStatus { kSolved, kNoSolution, kFault };
 
-inline constexpr std::size_t kMaxCells = 8;
+// The four quantities, the gross weight, wraps, area, weight, run time.
+inline constexpr std::size_t kMaxCells = 9;
 
 // The cells of one row, in column order; a cell's text is a constant of
 // the job or one of the texts here.
@@ -79,18 +79,5 @@ class RollJob {
   std::vector<std::string> column_names_;
   std::vector<std::string_view> column_views_;
 };
-
-// What the values of the options come to.
-struct JobNoNumber {
-  std::string reason;  // which option, for a table's message
-};
-struct JobFault {
-  std::string text;  // the fault box text of a conversion
-};
-using JobOutcome = std::variant<RollJob, JobNoNumber, JobFault, UsageProblem>;
-
-// Reads and converts every value with the decimal mark `mark`; the job
-// writes its numbers with that mark too, or the full stop for JSON.
-JobOutcome MakeRollJob(const NamedOptions& options, char mark);
 
 }  // namespace rollcalc

@@ -37,9 +37,11 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
   // the row's figures.
   cells.count = column_views_.size();
   std::array<Cell, kMaxCells>& c = cells.cells;
+  // The weight as given (the gross) stands after the four quantities.
+  std::size_t k = arith::FilmLength;
   for (const GivenQuantity& g : given_) {
-    if (g.quantity > arith::FilmLength) continue;  // the weight shows as a figure
-    Cell& cell = c[static_cast<std::size_t>(g.quantity - 1)];
+    const bool gross = g.quantity == kWeightQuantity;
+    Cell& cell = c[gross ? k++ : static_cast<std::size_t>(g.quantity - 1)];
     if (!g.is_range) {
       cell.SetNumberText(g.text);
     } else if (values.range_value) {
@@ -57,7 +59,6 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
     }
   }
   Cell& answer = c[static_cast<std::size_t>(plan_.target - 1)];
-  std::size_t k = arith::FilmLength;
   switch (cells.status) {
     case RowStatus::kSolved: answer.SetNumber(values.answer); break;
     case RowStatus::kNoSolution: answer.SetMessage(calc::kFieldMessage); break;

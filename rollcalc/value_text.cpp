@@ -112,7 +112,8 @@ std::string UnitList(arith::UnitKind kind) {
   std::string list;
   std::string_view last;
   for (const arith::Unit& unit : arith::Units()) {
-    if (unit.kind != kind || unit.name == "μm") continue;
+    // A unit of factor 1 past the first is the base unit spelt otherwise.
+    if (unit.kind != kind || (unit.factor == 1 && &unit != &arith::BaseUnit(kind))) continue;
     if (!last.empty()) list.append(list.empty() ? "" : ", ").append(last);
     last = unit.name;
   }
