@@ -7,6 +7,7 @@
 // painting of the model's text, which changes nothing) with SetText.
 #pragma once
 
+#include "arith/failure_text.h"
 #include "calc/form_description.h"
 
 #include <array>
@@ -18,8 +19,9 @@
 
 namespace calc {
 
-// The field message for inputs that are no numbers or admit no solution.
-inline constexpr std::string_view kFieldMessage = "数値不正";
+// The field message for inputs that are no numbers or admit no solution
+// (arith/failure_text.h).
+using arith::kFieldMessage;
 
 enum class FieldColour { clSilver, clWhite };
 
@@ -91,5 +93,7 @@ class Calculator {
   char decimalMark_;
   std::array<Field, kFieldCount> fields_;
 };
+
+static_assert(form::kFieldControls == Calculator::kFieldCount, "the form has one field for each quantity");
 
 }  // namespace calc

@@ -33,11 +33,6 @@ std::string ClassName(std::exception_ptr failure) {
 
 }  // namespace
 
-std::string FaultText(std::string message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
-  return message;
-}
-
 std::string FailureMessage(std::exception_ptr failure) {
   try {
     std::rethrow_exception(failure);

@@ -9,14 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "arith/failure_text.h"
+
 namespace calc {
 
-// The message with a full stop appended when it is not empty and its last
-// character sorts after '.' as unsigned bytes. In UTF-8 the last byte of a
-// multi-byte character is always above 0x2E, so every Japanese character
-// and half-width katakana gets one; the bytes 0x01..0x2E (controls, space,
-// and the punctuation from '!' to '.') get none.
-std::string FaultText(std::string message);
+// The message with its full stop (arith/failure_text.h).
+using arith::FaultText;
 
 // The failure's message: arith::Exception::Message(), what() of any other
 // std::exception, "不明な例外" for a failure of no known class.

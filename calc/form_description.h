@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The calculator window as data, for every toolkit: the 24 controls in
+// The calculator window as data, for every toolkit: the controls in
 // order of creation (name, kind, place at 96 dpi, caption, tab order, the
 // action each runs, what assistive technology reads), the window's own
 // size and place, its fonts and its colours. Each window builds its
 // controls from this table and dispatches their events by the action named
-// here; the tests check the real controls against an expected table of
-// their own.
+// here (calc/form_dispatch.h); the tests check the real controls against
+// an expected table of their own.
 #pragma once
 
 #include <array>
@@ -48,11 +48,150 @@ struct Control {
   std::string_view accessible_description;  // and what it says it does
 };
 
-inline constexpr int kControlCount = 24;
-extern const std::array<Control, kControlCount> kControls;
+namespace detail {
+
+constexpr Action None{};
+constexpr Action Compute(int k) { return {ActionKind::kCompute, k, 0}; }
+constexpr Action FieldClick(int k) { return {ActionKind::kFieldClick, k, 0}; }
+constexpr Action Keypad(char c) { return {ActionKind::kKeypad, 0, c}; }
+constexpr Action Do(ActionKind kind) { return {kind, 0, 0}; }
+
+}  // namespace detail
+
+// The controls in order of creation; every count of the windows is derived
+// from this table.
+// clang-format off
+inline constexpr auto kControls = std::to_array<Control>({
+  // name      kind        left top width height  caption              tab         action
+  //           accessible name, accessible description
+  {"pic",      ControlKind::Picture, {  8,   8,  33, 33}, "",                   kNoTabStop, detail::None,
+               "エンブレム", "フィルムロールの絵"},
+  {"Label1",   ControlKind::Label,   { 56,  16, 193, 25}, "フィルムロール計算", kNoTabStop, detail::None,
+               "フィルムロール計算", "計算機の見出し"},
+  {"Button1",  ControlKind::Button,  {  8,  56, 105, 25}, "巻き外径(mm)",        1, detail::Compute(1),
+               "巻き外径(mm)", "他の三つの欄から巻き外径を計算します"},
+  {"Button2",  ControlKind::Button,  {  8,  88, 105, 25}, "コア外径(mm)",        2, detail::Compute(2),
+               "コア外径(mm)", "他の三つの欄からコア外径を計算します"},
+  {"Button3",  ControlKind::Button,  {  8, 120, 105, 25}, "フィルム厚さ(μ)",     3, detail::Compute(3),
+               "フィルム厚さ(μ)", "他の三つの欄からフィルム厚さを計算します"},
+  {"Button4",  ControlKind::Button,  {  8, 152, 105, 25}, "フィルム長さ(m)",     4, detail::Compute(4),
+               "フィルム長さ(m)", "他の三つの欄からフィルム長さを計算します"},
+  {"Button9",  ControlKind::Button,  {  8, 184, 201, 25}, "オールクリア",        5, detail::Do(ActionKind::kAllClear),
+               "オールクリア", "四つの欄をすべて空にします"},
+  {"Button10", ControlKind::Button,  {216, 184,  89, 25}, "終了",                6, detail::Do(ActionKind::kExit),
+               "終了", "位置を保存してプログラムを終了します"},
+  {"Edit1",    ControlKind::Field,   {120,  56,  89, 25}, "",                    0, detail::FieldClick(1),
+               "巻き外径(mm)", "巻き外径の欄: 入力するか、計算結果を表示します"},
+  {"Edit2",    ControlKind::Field,   {120,  88,  89, 25}, "",                    7, detail::FieldClick(2),
+               "コア外径(mm)", "コア外径の欄: 入力するか、計算結果を表示します"},
+  {"Edit3",    ControlKind::Field,   {120, 120,  89, 25}, "",                    8, detail::FieldClick(3),
+               "フィルム厚さ(μ)", "フィルム厚さの欄: 入力するか、計算結果を表示します"},
+  {"Button11", ControlKind::Button,  {216,  56,  25, 25}, "７",                  9, detail::Keypad('7'),
+               "7", "最後にクリックした欄の末尾に 7 を入力します"},
+  {"Button12", ControlKind::Button,  {248,  56,  25, 25}, "８",                 10, detail::Keypad('8'),
+               "8", "最後にクリックした欄の末尾に 8 を入力します"},
+  {"Button13", ControlKind::Button,  {280,  56,  25, 25}, "９",                 11, detail::Keypad('9'),
+               "9", "最後にクリックした欄の末尾に 9 を入力します"},
+  {"Button14", ControlKind::Button,  {216,  88,  25, 25}, "４",                 12, detail::Keypad('4'),
+               "4", "最後にクリックした欄の末尾に 4 を入力します"},
+  {"Button15", ControlKind::Button,  {248,  88,  25, 25}, "５",                 13, detail::Keypad('5'),
+               "5", "最後にクリックした欄の末尾に 5 を入力します"},
+  {"Button16", ControlKind::Button,  {280,  88,  25, 25}, "６",                 14, detail::Keypad('6'),
+               "6", "最後にクリックした欄の末尾に 6 を入力します"},
+  {"Button17", ControlKind::Button,  {216, 120,  25, 25}, "１",                 15, detail::Keypad('1'),
+               "1", "最後にクリックした欄の末尾に 1 を入力します"},
+  {"Button18", ControlKind::Button,  {248, 120,  25, 25}, "２",                 16, detail::Keypad('2'),
+               "2", "最後にクリックした欄の末尾に 2 を入力します"},
+  {"Button19", ControlKind::Button,  {280, 120,  25, 25}, "３",                 17, detail::Keypad('3'),
+               "3", "最後にクリックした欄の末尾に 3 を入力します"},
+  {"Button20", ControlKind::Button,  {216, 152,  57, 25}, "０",                 18, detail::Keypad('0'),
+               "0", "最後にクリックした欄の末尾に 0 を入力します"},
+  {"Button21", ControlKind::Button,  {280, 152,  25, 25}, "・",                 19, detail::Keypad('.'),
+               ".", "最後にクリックした欄の末尾に小数点を入力します"},
+  {"Button22", ControlKind::Button,  {256,  16,  49, 25}, "Ver.",               21, detail::Do(ActionKind::kVersion),
+               "Ver.", "バージョン情報を表示します"},
+  {"Edit4",    ControlKind::Field,   {120, 152,  89, 25}, "",                   20, detail::FieldClick(4),
+               "フィルム長さ(m)", "フィルム長さの欄: 入力するか、計算結果を表示します"},
+});
+// clang-format on
+
+inline constexpr int kControlCount = static_cast<int>(kControls.size());
 
 // The control named `name`; nullptr when there is none.
-const Control* ControlNamed(std::string_view name);
+constexpr const Control* ControlNamed(std::string_view name) {
+  for (const Control& c : kControls)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// The control named `name`, found while compiling: a name that is no
+// control's does not build.
+consteval const Control& ControlOf(std::string_view name) {
+  const Control* c = ControlNamed(name);
+  if (c == nullptr) throw "no control of that name in calc::form::kControls";
+  return *c;
+}
+
+// The controls of `kind`.
+constexpr int CountOf(ControlKind kind) {
+  int n = 0;
+  for (const Control& c : kControls) n += c.kind == kind ? 1 : 0;
+  return n;
+}
+
+// The fields: field k (1 to kFieldControls) is the one whose action is the
+// click on field k.
+inline constexpr int kFieldControls = CountOf(ControlKind::Field);
+
+// The controls that take the focus; their tab orders are 0 to
+// kTabStopCount - 1, each once.
+constexpr int CountTabStops() {
+  int n = 0;
+  for (const Control& c : kControls) n += c.tab_order != kNoTabStop ? 1 : 0;
+  return n;
+}
+inline constexpr int kTabStopCount = CountTabStops();
+
+namespace detail {
+
+constexpr bool TabOrdersRunOnce() {
+  for (int order = 0; order < kTabStopCount; ++order) {
+    int seen = 0;
+    for (const Control& c : kControls) seen += c.tab_order == order ? 1 : 0;
+    if (seen != 1) return false;
+  }
+  return true;
+}
+
+// Each field clicks its own number, 1 to kFieldControls, once; no other
+// control clicks a field; a compute action names a field that exists.
+constexpr bool FieldsNumberedOnce() {
+  for (int k = 1; k <= kFieldControls; ++k) {
+    int seen = 0;
+    for (const Control& c : kControls) seen += c.kind == ControlKind::Field && c.action.field == k ? 1 : 0;
+    if (seen != 1) return false;
+  }
+  for (const Control& c : kControls) {
+    const bool fieldClick = c.action.kind == ActionKind::kFieldClick;
+    if (fieldClick != (c.kind == ControlKind::Field)) return false;
+    const bool needsField = fieldClick || c.action.kind == ActionKind::kCompute;
+    if (needsField && (c.action.field < 1 || c.action.field > kFieldControls)) return false;
+  }
+  return true;
+}
+
+constexpr bool NamesDiffer() {
+  for (std::size_t i = 0; i < kControls.size(); ++i)
+    for (std::size_t j = i + 1; j < kControls.size(); ++j)
+      if (kControls[i].name == kControls[j].name) return false;
+  return true;
+}
+
+}  // namespace detail
+
+static_assert(detail::TabOrdersRunOnce(), "the tab orders of the controls are 0 to kTabStopCount - 1, each once");
+static_assert(detail::FieldsNumberedOnce(), "each field clicks its own number once, and only fields click fields");
+static_assert(detail::NamesDiffer(), "two controls of the same name");
 
 // The window: client size, the designed place of its outer top-left corner
 // (never scaled), and the height that the fields keep at every scale.

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "arith/decimal_text.h"
+#include "arith/failure_text.h"
 #include "arith/field_compute.h"
-#include "calc/calculator.h"
 #include "arith/fp_env.h"
 #include "fuzz_check.h"
 #include "rollcalc/named_options.h"
@@ -75,7 +75,7 @@ void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
       FUZZ_CHECK(arith::TryParseDecimal(answer, job.mark()).has_value());
       break;
     case rollcalc::RowStatus::kNoSolution:
-      FUZZ_CHECK(answer == calc::kFieldMessage);
+      FUZZ_CHECK(answer == arith::kFieldMessage);
       break;
     case rollcalc::RowStatus::kFault:
       FUZZ_CHECK(IsFaultText(answer));

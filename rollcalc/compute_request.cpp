@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/compute_request.h"
 
+#include "arith/failure_text.h"
 #include "arith/failures.h"
 #include "arith/field_compute.h"
-#include "calc/calculator.h"
-#include "calc/failure_text.h"
 
 namespace rollcalc {
 
@@ -13,9 +12,9 @@ RequestOutcome ComputeRequest(int target, const std::array<std::string_view, 3>&
   try {
     std::optional<std::string> text = arith::ComputeFieldText(target, texts, mark);
     if (text) return {false, std::move(*text)};
-    return {false, std::string(calc::kFieldMessage)};
+    return {false, std::string(arith::kFieldMessage)};
   } catch (const arith::Exception& failure) {
-    return {true, calc::FaultText(failure.Message())};
+    return {true, arith::FaultText(failure.Message())};
   }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "arith/decimal_text.h"
+#include "arith/failure_text.h"
 #include "arith/field_compute.h"
-#include "calc/calculator.h"
 #include "rollcalc/batch.h"
 #include "rollcalc/exit_status.h"
 #include "rollcalc/materials.h"

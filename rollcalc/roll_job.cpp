@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "arith/decimal_text.h"
+#include "arith/failure_text.h"
 #include "arith/failures.h"
 #include "arith/film_weight.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
-#include "calc/failure_text.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/named_request.h"
 #include "rollcalc/value_text.h"
@@ -301,7 +301,7 @@ struct RollJobBuilder {
       CheckLeastValues();
       if (o.weight) CheckWeights();
     } catch (const arith::Exception& failure) {
-      Fail(RequestFault{calc::FaultText(failure.Message())});
+      Fail(RequestFault{arith::FaultText(failure.Message())});
     }
   }
 
@@ -353,31 +353,51 @@ struct RollJobBuilder {
     }
   }
 
+  bool Has(const Column& column) const {
+    const arith::FigureInputs& f = job.plan_.figures;
+    switch (column.when) {
+      case ColumnWhen::kAlways: return true;
+      case ColumnWhen::kWithFigures: return job.plan_.with_figures;
+      case ColumnWhen::kWithWidth: return job.plan_.with_figures && f.width.has_value();
+      case ColumnWhen::kWithDensity: return job.plan_.with_figures && f.density.has_value();
+      case ColumnWhen::kWithSpeed: return job.plan_.with_figures && f.speed.has_value();
+      case ColumnWhen::kWithWeight: return gross_unit != nullptr;
+    }
+    return false;
+  }
+
+  // A header has the unit of its cells: a quantity's the answer's or the
+  // derived quantity's (as --unit chose, else the base unit) or the one it
+  // was given in; the gross weight's as given; the film weight's as chosen.
+  std::string Header(const Column& column) const {
+    if (column.value == ColumnValue::kGross) return ColumnName(column.name, *gross_unit);
+    if (column.value == ColumnValue::kWeight && job.plan_.figures.weight_unit != nullptr) {
+      return ColumnName(column.name, *job.plan_.figures.weight_unit);
+    }
+    if (column.value != ColumnValue::kQuantity) {
+      return column.unit.empty() ? std::string(column.name) : std::string(column.name) + "_" + std::string(column.unit);
+    }
+    const int q = column.quantity;
+    const arith::Unit* chosen = q == job.plan_.target    ? job.plan_.answer_unit
+                                : q == job.plan_.derived ? job.plan_.derived_unit
+                                                         : nullptr;
+    if (q == job.plan_.target || q == job.plan_.derived) {
+      return ColumnName(q, chosen ? *chosen : arith::BaseUnit(KindOf(q)));
+    }
+    return ColumnName(q, *job.given_[job.given_of_[static_cast<std::size_t>(q - 1)]].unit);
+  }
+
   void NameColumns() {
     job.plan_.with_figures = o.table || o.format || o.width || o.speed || o.weight;
-    std::size_t k = 0;
-    for (int q = 1; q <= 4; ++q) {
-      if (q == job.plan_.target) {
-        const arith::Unit* unit = job.plan_.answer_unit;
-        job.column_names_.push_back(ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q))));
-      } else if (q == job.plan_.derived) {
-        const arith::Unit* unit = job.plan_.derived_unit;
-        job.column_names_.push_back(ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q))));
-      } else {
-        job.column_names_.push_back(ColumnName(q, *job.given_[k++].unit));
-      }
+    for (std::size_t k = 0; k < job.given_.size(); ++k) {
+      const int q = job.given_[k].quantity;
+      if (q <= arith::FilmLength) job.given_of_[static_cast<std::size_t>(q - 1)] = k;
+      if (q == kWeightQuantity) job.gross_of_ = k;
     }
-    // The weight as given, with the core: a weight table's steps.
-    if (gross_unit != nullptr) job.column_names_.push_back(ColumnName("gross", *gross_unit));
-    if (job.plan_.with_figures) {
-      job.column_names_.push_back("wraps");
-      if (job.plan_.figures.width) job.column_names_.push_back("area_m2");
-      if (job.plan_.figures.density) {
-        const arith::Unit* unit = job.plan_.figures.weight_unit;
-        job.column_names_.push_back(
-            ColumnName(kWeightQuantity, unit ? *unit : arith::BaseUnit(arith::UnitKind::Weight)));
-      }
-      if (job.plan_.figures.speed) job.column_names_.push_back("run_time_min");
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+      if (!Has(kColumns[i])) continue;
+      job.columns_[job.column_count_++] = i;
+      job.column_names_.push_back(Header(kColumns[i]));
     }
     for (const std::string& name : job.column_names_) job.column_views_.push_back(name);
   }

@@ -15,6 +15,7 @@
 
 #include "arith/table_row.h"
 #include "arith/units.h"
+#include "rollcalc/columns.h"
 #include "rollcalc/named_options.h"
 #include "rollcalc/output_format.h"
 
@@ -34,13 +35,10 @@ struct GivenQuantity {
 
 enum class RowStatus { kSolved, kNoSolution, kFault };
 
-// The four quantities, the gross weight, wraps, area, weight, run time.
-inline constexpr std::size_t kMaxCells = 9;
-
-// The cells of one row, in column order; a cell's text is a constant of
-// the job or one of the texts here.
+// The cells of one row, one for each column of the job, in the order of
+// kColumns; a cell's text is a constant of the job or one of the texts here.
 struct RowCells {
-  std::array<Cell, kMaxCells> cells;
+  std::array<Cell, kColumnCount> cells;
   std::size_t count = 0;
   RowStatus status = RowStatus::kSolved;
   std::string range_text;  // the range's value, when no whole number of hundredths
@@ -68,6 +66,8 @@ class RollJob {
   friend struct RollJobBuilder;
 
   void SetRangeCell(Cell& cell, long double value, std::string& text) const;
+  void SetQuantityCell(int quantity, RowCells& cells) const;
+  void SetGivenCell(const GivenQuantity& g, Cell& cell, RowCells& cells) const;
 
   // The arithmetic of every row: the target, the derived quantity, the
   // tare, the answer's unit (nullptr: the base unit, the field text), the
@@ -76,6 +76,14 @@ class RollJob {
   char mark_ = '.';
   std::array<GivenQuantity, 3> given_{};
   std::uint32_t rows_ = 1;
+  // Which of given_ is quantity q (1..4) at q - 1; kNotGiven for the
+  // target and the derived quantity. (Indices: the job is moved.)
+  static constexpr std::size_t kNotGiven = 3;
+  std::array<std::size_t, 4> given_of_{kNotGiven, kNotGiven, kNotGiven, kNotGiven};
+  std::size_t gross_of_ = kNotGiven;  // which of given_ is the weight
+  // The job's columns, as indices into kColumns, and their headers.
+  std::array<std::size_t, kColumnCount> columns_{};
+  std::size_t column_count_ = 0;
   std::vector<std::string> column_names_;
   std::vector<std::string_view> column_views_;
 };

@@ -2,13 +2,13 @@
 // One row of a RollJob: the row's arithmetic (arith::ComputeTableRow), then
 // its values as cells.
 #include <array>
+#include <optional>
 
 #include "arith/decimal_text.h"
+#include "arith/failure_text.h"
 #include "arith/failures.h"
 #include "arith/fixed_text.h"
 #include "arith/roll_solver.h"
-#include "calc/calculator.h"
-#include "calc/failure_text.h"
 #include "rollcalc/roll_job.h"
 
 namespace rollcalc {
@@ -23,6 +23,31 @@ void RollJob::SetRangeCell(Cell& cell, long double value, std::string& text) con
   cell.SetNumberText(text);
 }
 
+// Quantity q's cell (column q - 1): the answer, the derived quantity, or
+// the given constant or range value.
+void RollJob::SetQuantityCell(int q, RowCells& cells) const {
+  Cell& cell = cells.cells[static_cast<std::size_t>(q - 1)];
+  if (q == plan_.target) {
+    switch (cells.status) {
+      case RowStatus::kSolved: return cell.SetNumber(cells.values.answer);
+      case RowStatus::kNoSolution: return cell.SetMessage(arith::kFieldMessage);
+      case RowStatus::kFault: return cell.SetMessage(cells.fault_text);
+    }
+  }
+  if (q == plan_.derived) {
+    if (cells.values.derived) return cell.SetNumber(*cells.values.derived);
+    return cell.Clear();
+  }
+  SetGivenCell(given_[given_of_[static_cast<std::size_t>(q - 1)]], cell, cells);
+}
+
+// A given quantity's cell: its constant, or the range's value of the row.
+void RollJob::SetGivenCell(const GivenQuantity& g, Cell& cell, RowCells& cells) const {
+  if (!g.is_range) return cell.SetNumberText(g.text);
+  if (cells.values.range_value) return SetRangeCell(cell, *cells.values.range_value, cells.range_text);
+  cell.Clear();
+}
+
 void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
   arith::RowValues& values = cells.values;
   cells.status = RowStatus::kSolved;
@@ -30,48 +55,32 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
     arith::ComputeTableRow(plan_, i, values);
     if (!values.solved) cells.status = RowStatus::kNoSolution;
   } catch (const arith::Exception& failure) {
-    cells.fault_text = calc::FaultText(failure.Message());
+    cells.fault_text = arith::FaultText(failure.Message());
     cells.status = RowStatus::kFault;
   }
   // Every cell is set once: a fill of all of them first costs as much as
   // the row's figures.
-  cells.count = column_views_.size();
-  std::array<Cell, kMaxCells>& c = cells.cells;
-  // The weight as given (the gross) stands after the four quantities.
-  std::size_t k = arith::FilmLength;
-  for (const GivenQuantity& g : given_) {
-    const bool gross = g.quantity == kWeightQuantity;
-    Cell& cell = c[gross ? k++ : static_cast<std::size_t>(g.quantity - 1)];
-    if (!g.is_range) {
-      cell.SetNumberText(g.text);
-    } else if (values.range_value) {
-      SetRangeCell(cell, *values.range_value, cells.range_text);
+  cells.count = column_count_;
+  const bool figures = cells.status == RowStatus::kSolved;
+  const arith::RollFigures& f = values.figures;
+  for (std::size_t k = 0; k < column_count_; ++k) {
+    const Column& column = kColumns[columns_[k]];
+    Cell& cell = cells.cells[k];
+    std::optional<arith::Rounded> figure;
+    switch (column.value) {
+      case ColumnValue::kQuantity: SetQuantityCell(column.quantity, cells); continue;
+      case ColumnValue::kGross: SetGivenCell(given_[gross_of_], cell, cells); continue;
+      case ColumnValue::kWraps: figure = f.wraps; break;
+      case ColumnValue::kArea: figure = f.area; break;
+      case ColumnValue::kWeight: figure = f.weight; break;
+      case ColumnValue::kRunTime: figure = f.run_time; break;
+    }
+    if (figures && figure) {
+      cell.SetNumber(*figure);
     } else {
       cell.Clear();
     }
   }
-  if (plan_.derived != 0) {
-    Cell& cell = c[static_cast<std::size_t>(plan_.derived - 1)];
-    if (values.derived) {
-      cell.SetNumber(*values.derived);
-    } else {
-      cell.Clear();
-    }
-  }
-  Cell& answer = c[static_cast<std::size_t>(plan_.target - 1)];
-  switch (cells.status) {
-    case RowStatus::kSolved: answer.SetNumber(values.answer); break;
-    case RowStatus::kNoSolution: answer.SetMessage(calc::kFieldMessage); break;
-    case RowStatus::kFault: answer.SetMessage(cells.fault_text); break;
-  }
-  if (cells.status == RowStatus::kSolved && plan_.with_figures) {
-    const arith::RollFigures& f = values.figures;
-    c[k++].SetNumber(f.wraps);
-    for (const std::optional<arith::Rounded>* figure : {&f.area, &f.weight, &f.run_time}) {
-      if (*figure) c[k++].SetNumber(**figure);
-    }
-  }
-  for (; k < cells.count; ++k) c[k].Clear();
 }
 
 }  // namespace rollcalc

@@ -7,7 +7,6 @@
 #include "calc/form_start.h"
 #include "calc/version_text.h"
 #include "window/emblem.h"
-#include "window/event_table.h"
 #include "window/field_edit.h"
 #include "window/form_style.h"
 #include "window/push_button.h"
@@ -34,9 +33,6 @@ namespace {
 // Wider than any screen, at any scale: no resize of the frame can take one
 // step.
 constexpr int kNoResizeStep = 10000;
-
-// The action of a control of the form description.
-const form::Action& ActionOf(std::string_view control) { return form::ControlNamed(control)->action; }
 
 }  // namespace
 
@@ -97,7 +93,6 @@ void TForm1::BuildControls() {
 }
 
 QWidget* TForm1::CreateControl(const form::Control& c) {
-  const EventBinding events = EventsOf(c.name);
   switch (c.kind) {
     case form::ControlKind::Picture: {
       auto* picture = new QLabel(this);
@@ -116,21 +111,15 @@ QWidget* TForm1::CreateControl(const form::Control& c) {
     case form::ControlKind::Button: {
       auto* button = new TButton(QString::fromUtf8(c.caption), this);
       button->setFont(FontFor(c.kind));
-      connect(button, &QPushButton::clicked, this, [this, button, on_click = events.on_click] {
-        RunGuarded(host_, [&] { (this->*on_click)(button); });
-      });
+      connect(button, &QPushButton::clicked, this, [this, &c] { dispatch_.Click(c); });
       return button;
     }
     case form::ControlKind::Field: {
       auto* field = new TEdit(this);
       field->setFont(FontFor(c.kind));
       field->SetColor(clSilver);
-      field->OnClick = [this, field, on_click = events.on_click] {
-        RunGuarded(host_, [&] { (this->*on_click)(field); });
-      };
-      field->OnKeyPress = [this, field, on_key_press = events.on_key_press](QChar key) {
-        RunGuarded(host_, [&] { (this->*on_key_press)(field, key); });
-      };
+      field->OnClick = [this, &c] { dispatch_.Click(c); };
+      field->OnKeyPress = [this, &c](QChar key) { dispatch_.KeyPress(c, key.unicode()); };
       // Every change of the text goes to the calculator: the user's own
       // edits (typing, pasting, deleting, undo) and those of assistive
       // technology. The window's painting of the calculator's own text
@@ -166,7 +155,7 @@ bool TForm1::event(QEvent* e) {
   }
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    RunGuarded(host_, [this] { FormActivate(this); });
+    FormActivate(this);
   }
   return QWidget::event(e);
 }
@@ -194,7 +183,7 @@ void TForm1::FormCreate(QObject*) {
   if (saved) MoveToScreenPosition(*this, {saved->left, saved->top});
 }
 
-void TForm1::FormActivate(QObject*) { Paint(calc_.FormActivate()); }
+void TForm1::FormActivate(QObject*) { dispatch_.Activate(); }
 
 void TForm1::FormClose(QObject*, TCloseAction&) {
   const QPoint corner = ScreenPosition(*this);
@@ -210,50 +199,39 @@ void TForm1::Paint(const calc::Outcome& outcome) {
     if (outcome.colours) field.SetColor(calc_.Colour(k) == calc::FieldColour::clWhite ? clWhite : clSilver);
   }
   if (outcome.focus != 0) Field(outcome.focus).setFocus();
-  if (outcome.failure) std::rethrow_exception(outcome.failure);
 }
 
 void TForm1::datareset() { Paint(calc_.datareset()); }
 
-void TForm1::Perform(std::string_view control) { Paint(calc_.Perform(ActionOf(control))); }
+// The handlers named after their controls: each the dispatch's entry for
+// its own control.
+void TForm1::Button1Click(QObject*) { dispatch_.Click(form::ControlOf("Button1")); }
+void TForm1::Button2Click(QObject*) { dispatch_.Click(form::ControlOf("Button2")); }
+void TForm1::Button3Click(QObject*) { dispatch_.Click(form::ControlOf("Button3")); }
+void TForm1::Button4Click(QObject*) { dispatch_.Click(form::ControlOf("Button4")); }
+void TForm1::Button9Click(QObject*) { dispatch_.Click(form::ControlOf("Button9")); }
+void TForm1::Button10Click(QObject*) { dispatch_.Click(form::ControlOf("Button10")); }
+void TForm1::Button11Click(QObject*) { dispatch_.Click(form::ControlOf("Button11")); }
+void TForm1::Button12Click(QObject*) { dispatch_.Click(form::ControlOf("Button12")); }
+void TForm1::Button13Click(QObject*) { dispatch_.Click(form::ControlOf("Button13")); }
+void TForm1::Button14Click(QObject*) { dispatch_.Click(form::ControlOf("Button14")); }
+void TForm1::Button15Click(QObject*) { dispatch_.Click(form::ControlOf("Button15")); }
+void TForm1::Button16Click(QObject*) { dispatch_.Click(form::ControlOf("Button16")); }
+void TForm1::Button17Click(QObject*) { dispatch_.Click(form::ControlOf("Button17")); }
+void TForm1::Button18Click(QObject*) { dispatch_.Click(form::ControlOf("Button18")); }
+void TForm1::Button19Click(QObject*) { dispatch_.Click(form::ControlOf("Button19")); }
+void TForm1::Button20Click(QObject*) { dispatch_.Click(form::ControlOf("Button20")); }
+void TForm1::Button21Click(QObject*) { dispatch_.Click(form::ControlOf("Button21")); }
+void TForm1::Button22Click(QObject*) { dispatch_.Click(form::ControlOf("Button22")); }
 
-void TForm1::KeyPress(std::string_view field, QChar Key) {
-  Paint(calc::Calculator::KeyPress(ActionOf(field).field, Key.unicode()));
-}
+void TForm1::Edit1Click(QObject*) { dispatch_.Click(form::ControlOf("Edit1")); }
+void TForm1::Edit2Click(QObject*) { dispatch_.Click(form::ControlOf("Edit2")); }
+void TForm1::Edit3Click(QObject*) { dispatch_.Click(form::ControlOf("Edit3")); }
+void TForm1::Edit4Click(QObject*) { dispatch_.Click(form::ControlOf("Edit4")); }
 
-// Each handler runs the action that the form description gives its own
-// control (Sender is ignored, as every handler ignores it).
-void TForm1::Button1Click(QObject*) { Perform("Button1"); }
-void TForm1::Button2Click(QObject*) { Perform("Button2"); }
-void TForm1::Button3Click(QObject*) { Perform("Button3"); }
-void TForm1::Button4Click(QObject*) { Perform("Button4"); }
-void TForm1::Button9Click(QObject*) { Perform("Button9"); }
-void TForm1::Button11Click(QObject*) { Perform("Button11"); }
-void TForm1::Button12Click(QObject*) { Perform("Button12"); }
-void TForm1::Button13Click(QObject*) { Perform("Button13"); }
-void TForm1::Button14Click(QObject*) { Perform("Button14"); }
-void TForm1::Button15Click(QObject*) { Perform("Button15"); }
-void TForm1::Button16Click(QObject*) { Perform("Button16"); }
-void TForm1::Button17Click(QObject*) { Perform("Button17"); }
-void TForm1::Button18Click(QObject*) { Perform("Button18"); }
-void TForm1::Button19Click(QObject*) { Perform("Button19"); }
-void TForm1::Button20Click(QObject*) { Perform("Button20"); }
-void TForm1::Button21Click(QObject*) { Perform("Button21"); }
-
-void TForm1::Edit1Click(QObject*) { Perform("Edit1"); }
-void TForm1::Edit2Click(QObject*) { Perform("Edit2"); }
-void TForm1::Edit3Click(QObject*) { Perform("Edit3"); }
-void TForm1::Edit4Click(QObject*) { Perform("Edit4"); }
-
-void TForm1::Edit1KeyPress(QObject*, QChar Key) { KeyPress("Edit1", Key); }
-void TForm1::Edit2KeyPress(QObject*, QChar Key) { KeyPress("Edit2", Key); }
-void TForm1::Edit3KeyPress(QObject*, QChar Key) { KeyPress("Edit3", Key); }
-void TForm1::Edit4KeyPress(QObject*, QChar Key) { KeyPress("Edit4", Key); }
-
-// --- Exit and version ------------------------------------------------------
-
-void TForm1::Button10Click(QObject*) { RequestClose(); }
-
-void TForm1::Button22Click(QObject*) { host_.ShowNotice(std::string(calc::kVersionText)); }
+void TForm1::Edit1KeyPress(QObject*, QChar Key) { dispatch_.KeyPress(form::ControlOf("Edit1"), Key.unicode()); }
+void TForm1::Edit2KeyPress(QObject*, QChar Key) { dispatch_.KeyPress(form::ControlOf("Edit2"), Key.unicode()); }
+void TForm1::Edit3KeyPress(QObject*, QChar Key) { dispatch_.KeyPress(form::ControlOf("Edit3"), Key.unicode()); }
+void TForm1::Edit4KeyPress(QObject*, QChar Key) { dispatch_.KeyPress(form::ControlOf("Edit4"), Key.unicode()); }
 
 }  // namespace window

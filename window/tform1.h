@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The calculator window: four fields, their compute buttons, the on-screen
 // keypad, all clear, exit and version, built from the form description
-// (calc/form_description.h). The handlers are bound to the controls' events
-// by the event table (window/event_table.cpp); each runs its control's
-// action in the calc::Calculator and paints the outcome.
+// (calc/form_description.h). Every control's event goes to the one dispatch
+// (calc/form_dispatch.h), which runs the action the form description gives
+// the control; the window paints the outcome.
 #pragma once
 
 #include "calc/calculator.h"
+#include "calc/form_dispatch.h"
 
 #include <QWidget>
-
-#include <string_view>
 
 namespace calc {
 class FormHost;
@@ -30,7 +29,7 @@ class TEdit;
 // as it comes (caHide), and anything but caNone ends the program.
 enum class TCloseAction { caNone, caHide };
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private calc::FormWindow {
   Q_OBJECT
 
  public:
@@ -42,7 +41,7 @@ class TForm1 : public QWidget {
 
   // The one close operation: FormClose once, then the end of the program.
   // Every way of closing the window leads here.
-  void RequestClose();
+  void RequestClose() override;
 
   // The four fields, field k holding quantity k.
   TEdit* Edit1 = nullptr;
@@ -50,8 +49,10 @@ class TForm1 : public QWidget {
   TEdit* Edit3 = nullptr;
   TEdit* Edit4 = nullptr;
 
-  // Event handlers, bound to the controls by the event table. Each is called
-  // through the fault guard; Sender is the control that raised the event.
+  // Event handlers. The controls' events go to the dispatch by their
+  // control's action; each handler named after a control and event is the
+  // same entry for that one control (a name that is no control's does not
+  // build). Each runs in the fault guard; Sender is ignored.
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
   void FormClose(QObject* Sender, TCloseAction& Action);
@@ -91,9 +92,6 @@ class TForm1 : public QWidget {
   // The calculator that the window shows (its fieldno and errmsg).
   const calc::Calculator& Model() const { return calc_; }
 
-  using ClickHandler = void (TForm1::*)(QObject* Sender);
-  using KeyPressHandler = void (TForm1::*)(QObject* Sender, QChar Key);
-
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -103,15 +101,12 @@ class TForm1 : public QWidget {
   void BuildControls();
   QWidget* CreateControl(const calc::form::Control& c);
   TEdit& Field(int k) const;
-  // Runs the action of the control named `control`.
-  void Perform(std::string_view control);
-  // A key typed into the field named `field`.
-  void KeyPress(std::string_view field, QChar Key);
-  // Paints what the action changed, then hands its failure (if any) on.
-  void Paint(const calc::Outcome& outcome);
+  // Paints what an action changed (the dispatch raises its failure).
+  void Paint(const calc::Outcome& outcome) override;
 
   calc::FormHost& host_;
   calc::Calculator calc_;
+  calc::FormDispatch dispatch_{calc_, host_, *this};
   bool activated_ = false;  // FormActivate runs at the first activation only
   bool closing_ = false;    // the close operation runs once
 };
