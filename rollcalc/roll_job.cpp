@@ -288,6 +288,9 @@ struct RollJobBuilder {
   // density and speed; a fault ends the job before any row.
   void Convert() {
     try {
+      // A value below its least is refused, though its conversion would fault.
+      CheckLeastValues();
+      if (problem) return;
       for (std::size_t k = 0; k < job.given_.size(); ++k) {
         GivenQuantity& g = job.given_[k];
         if (g.is_range) continue;
@@ -298,7 +301,6 @@ struct RollJobBuilder {
       if (density) job.plan_.figures.density = arith::ToBaseUnit(density->value, *density->unit);
       if (speed) job.plan_.figures.speed = arith::ToBaseUnit(speed->value, *speed->unit);
       if (tare) job.plan_.tare = arith::ToBaseUnit(tare->value, *tare->unit);
-      CheckLeastValues();
       if (o.weight) CheckWeights();
     } catch (const arith::Exception& failure) {
       Fail(RequestFault{arith::FaultText(failure.Message())});
@@ -332,7 +334,6 @@ struct RollJobBuilder {
   // The film must weigh something: each weight, less the tare, at least a
   // gram. A range's values run one way, so its ends decide.
   void CheckWeights() {
-    if (problem) return;
     for (const GivenQuantity& g : job.given_) {
       if (g.quantity != kWeightQuantity) continue;
       long double least = g.base;

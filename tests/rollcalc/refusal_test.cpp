@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--thickness: must be more than 0"},
         ReasonCase{"NegativeThicknessInMil", {"--roll", "318.23", "--core", "76", "--thickness", "-1mil"},
                    "--thickness: must be more than 0"},
+        // Refused before its conversion to um, which would overflow.
+        ReasonCase{"NegativeBeyondTheRange", {"--roll", "318.23", "--core", "76", "--thickness", "-1e4932mil"},
+                   "--thickness: must be more than 0"},
         ReasonCase{"NegativeLength", {"--roll", "318.23", "--core", "76", "--length", "-3000"},
                    "--length: must be more than 0"},
         ReasonCase{"NegativeCore", {"--roll", "1", "--core", "-5", "--length", "3000"},
