@@ -21,6 +21,11 @@ void OutBuffer::AppendLarge(std::string_view bytes) {
   used_ += bytes.size();
 }
 
+void OutBuffer::MakeRoom(std::size_t size) {
+  Flush();
+  if (size > buffer_.size()) buffer_.resize(size);
+}
+
 void OutBuffer::Flush() {
   WriteAll(buffer_.data(), used_);
   used_ = 0;

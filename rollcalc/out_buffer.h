@@ -24,13 +24,11 @@ class OutBuffer {
     if (used_ == buffer_.size()) Flush();
     buffer_[used_++] = byte;
   }
-  // Room for `size` bytes at once (flushing first when needed), or nullptr
-  // when the buffer is smaller; Commit then counts the bytes put there.
+  // Room for `size` bytes at once (flushing first when needed, and growing
+  // the buffer for more than it holds); Commit then counts the bytes put
+  // there.
   char* Room(std::size_t size) {
-    if (size > buffer_.size() - used_) {
-      Flush();
-      if (size > buffer_.size()) return nullptr;
-    }
+    if (size > buffer_.size() - used_) MakeRoom(size);
     return buffer_.data() + used_;
   }
   void Commit(std::size_t size) { used_ += size; }
@@ -43,6 +41,7 @@ class OutBuffer {
  private:
   // Bytes beyond the free room: flushed first, or written directly.
   void AppendLarge(std::string_view bytes);
+  void MakeRoom(std::size_t size);
   void WriteAll(const char* data, std::size_t size);
 
   int fd_;

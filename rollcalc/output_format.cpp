@@ -2,6 +2,7 @@
 #include "rollcalc/output_format.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "arith/fixed_text.h"
@@ -67,6 +68,9 @@ RecordWriter::RecordWriter(OutBuffer& out, OutputFormat format,
   if (format_ != OutputFormat::kJson) return;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     JsonKey key{(i > 0 ? ", " : "") + JsonQuoted(columns_[i]) + ": "};
+    // Every key is copied as its whole slot: the longest column name,
+    // "thickness_mil", makes a key of 19 bytes.
+    assert(key.text.size() <= JsonKey::kSlot);
     std::memcpy(key.slot.data(), key.text.data(), std::min(key.text.size(), JsonKey::kSlot));
     json_keys_.push_back(std::move(key));
   }
@@ -107,18 +111,13 @@ void RecordWriter::Row(std::span<const Cell> cells) {
 void RecordWriter::TsvRow(std::span<const Cell> cells) {
   std::size_t most = cells.size() + 1;
   for (const Cell& cell : cells) most += MostBytes(cell);
+  assert(!cells.empty());  // a record has the four quantities at least
   char* const start = out_.Room(most);
-  if (start == nullptr) {  // longer than the whole buffer
-    std::vector<std::string> texts;
-    for (const Cell& cell : cells) texts.push_back(CellText(cell, mark_));
-    return Line(std::vector<std::string_view>(texts.begin(), texts.end()));
-  }
   char* p = start;
   for (const Cell& cell : cells) {
     p = WriteCell(cell, mark_, p);
     *p++ = '\t';
   }
-  if (cells.empty()) ++p;
   p[-1] = '\n';
   out_.Commit(static_cast<std::size_t>(p - start));
 }
@@ -154,40 +153,23 @@ void RecordWriter::JsonRow(std::span<const Cell> cells) {
   most += JsonKey::kSlot;  // what a slot's copy writes beyond its key
   std::string_view message;
   char* const start = out_.Room(most);
-  if (start == nullptr) {  // longer than the whole buffer
-    out_.Append(opening);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      out_.Append(json_keys_[i].text);
-      if (cells[i].kind == CellKind::kNumber) {
-        out_.Append(CellText(cells[i], mark_));
-      } else {
-        if (cells[i].kind == CellKind::kMessage) message = cells[i].text;
-        out_.Append("null");
-      }
+  char* p = start;
+  std::memcpy(p, opening.data(), opening.size());
+  p += opening.size();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const JsonKey& key = json_keys_[i];
+    std::memcpy(p, key.slot.data(), JsonKey::kSlot);
+    p += key.text.size();
+    const Cell& cell = cells[i];
+    if (cell.kind == CellKind::kNumber) {
+      p = WriteCell(cell, mark_, p);
+    } else {
+      if (cell.kind == CellKind::kMessage) message = cell.text;
+      std::memcpy(p, "null", 4);
+      p += 4;
     }
-  } else {
-    char* p = start;
-    std::memcpy(p, opening.data(), opening.size());
-    p += opening.size();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const JsonKey& key = json_keys_[i];
-      if (key.text.size() <= JsonKey::kSlot) {
-        std::memcpy(p, key.slot.data(), JsonKey::kSlot);
-      } else {
-        std::memcpy(p, key.text.data(), key.text.size());
-      }
-      p += key.text.size();
-      const Cell& cell = cells[i];
-      if (cell.kind == CellKind::kNumber) {
-        p = WriteCell(cell, mark_, p);
-      } else {
-        if (cell.kind == CellKind::kMessage) message = cell.text;
-        std::memcpy(p, "null", 4);
-        p += 4;
-      }
-    }
-    out_.Commit(static_cast<std::size_t>(p - start));
   }
+  out_.Commit(static_cast<std::size_t>(p - start));
   if (!message.empty()) {
     out_.Append(", \"error\": ");
     JsonString(message);
@@ -199,32 +181,28 @@ void RecordWriter::End() {
   if (format_ == OutputFormat::kJson) out_.Append(first_row_ ? "]\n" : "\n]\n");
 }
 
+// The header, and the rows of texts: CSV cell by cell; TSV in one piece,
+// the cells with a tab after each but the last.
 void RecordWriter::Line(std::span<const std::string_view> cells) {
-  const bool csv = format_ == OutputFormat::kCsv;
-  if (!csv && !cells.empty()) {
-    // A TSV line in one piece: the cells, a tab after each but the last.
-    std::size_t size = cells.size();
-    for (std::string_view cell : cells) size += cell.size();
-    if (char* p = out_.Room(size)) {
-      for (std::string_view cell : cells) {
-        std::memcpy(p, cell.data(), cell.size());
-        p += cell.size();
-        *p++ = '\t';
-      }
-      p[-1] = '\n';
-      out_.Commit(size);
-      return;
-    }
-  }
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) out_.Append(csv ? ',' : '\t');
-    if (csv) {
+  if (format_ == OutputFormat::kCsv) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) out_.Append(',');
       CsvCell(cells[i]);
-    } else {
-      out_.Append(cells[i]);
     }
+    out_.Append("\r\n");  // RFC 4180 ends records with CR LF
+    return;
   }
-  out_.Append(csv ? "\r\n" : "\n");  // RFC 4180 ends records with CR LF
+  assert(!cells.empty());  // a header names the four quantities at least
+  std::size_t size = cells.size();
+  for (std::string_view cell : cells) size += cell.size();
+  char* p = out_.Room(size);
+  for (std::string_view cell : cells) {
+    std::memcpy(p, cell.data(), cell.size());
+    p += cell.size();
+    *p++ = '\t';
+  }
+  p[-1] = '\n';
+  out_.Commit(size);
 }
 
 void RecordWriter::CsvCell(std::string_view cell) {

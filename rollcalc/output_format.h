@@ -93,10 +93,11 @@ class RecordWriter {
   // JSON: "name": for each column, with ", " before all but the first;
   // also in a slot of fixed size, copied whole into a row (a copy of a
   // constant size is a couple of moves, one of a varying size a call).
+  // Every key fits its slot (asserted where it is made).
   struct JsonKey {
     static constexpr std::size_t kSlot = 32;
     std::string text;
-    std::array<char, kSlot> slot{};  // when the text fits
+    std::array<char, kSlot> slot{};
   };
   std::vector<JsonKey> json_keys_;
 };

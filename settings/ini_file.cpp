@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "settings/ini_file.h"
 
-#include "arith/failures.h"
 #include "settings/file_content.h"
 #include "settings/file_replace.h"
 #include "settings/ini_integer.h"
 #include "settings/ini_text.h"
+#include "settings/write_error.h"
 
 #include <optional>
 #include <string>
@@ -36,7 +36,7 @@ void TIniFile::Store(const std::function<std::string(std::string_view content)>&
   // A file that exists but cannot be read is left alone: rewriting it from
   // nothing would lose what it holds.
   const bool replaced = file.status != FileReadStatus::kFailed && ReplaceFileContent(path_, edit(file.content));
-  if (!replaced) throw arith::Exception(path_ + " に書き込めません");
+  if (!replaced) throw WriteError(path_ + " に書き込めません");
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

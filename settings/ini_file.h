@@ -29,7 +29,7 @@ class TIniFile {
                            std::int32_t fallback) const;
 
   // Sets the value of `key` in `section`, keeping the rest of the file.
-  // Throws arith::Exception("<path> に書き込めません") when the file cannot
+  // Throws settings::WriteError("<path> に書き込めません") when the file cannot
   // be written; the file is then unchanged.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   // Writes `value` as plain decimal text.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Where the settings file lives: beside the executable, same name with the
-// extension ".ini".
+// The executable's own path and the settings file beside it (same name,
+// extension ".ini"): the place for a program in a folder of the user's own.
+// A system-wide install keeps it per user instead; settings_location.h
+// chooses between the two.
 #pragma once
 
 #include <string>

@@ -22,7 +22,7 @@ struct StoredPosition {
 
 // Never throws: an unreadable file counts as nothing saved.
 StoredPosition ReadWindowPosition(std::string_view executablePath);
-// Both keys with one replacement of the file. Throws arith::Exception
+// Both keys with one replacement of the file. Throws settings::WriteError
 // ("<path> に書き込めません") when the file cannot be written.
 void WriteWindowPosition(std::string_view executablePath, std::int32_t left, std::int32_t top);
 

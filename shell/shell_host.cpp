@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "shell/shell_host.h"
 
+#include "arith/failures.h"
 #include "shell/fault_box.h"
 #include "shell/message_form.h"
 #include "settings/settings_path.h"
 #include "settings/window_position.h"
+#include "settings/write_error.h"
 
 namespace shell {
 
@@ -28,7 +30,11 @@ calc::SavedPosition ShellHost::LoadPosition() {
 }
 
 void ShellHost::SavePosition(std::int32_t left, std::int32_t top) {
-  settings::WriteWindowPosition(executablePath_(), left, top);
+  try {
+    settings::WriteWindowPosition(executablePath_(), left, top);
+  } catch (const settings::WriteError& e) {
+    throw arith::Exception(e.what());  // the fault box's text
+  }
 }
 
 }  // namespace shell

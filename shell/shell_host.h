@@ -30,7 +30,8 @@ class ShellHost : public calc::FormHost {
   calc::SavedPosition LoadPosition() override;
   // Writes "left" and "top" in one replacement of the file, so that the file
   // always holds one window's position; a failed write throws
-  // arith::Exception and changes neither.
+  // arith::Exception (the settings' WriteError, its text kept) and changes
+  // neither.
   void SavePosition(std::int32_t left, std::int32_t top) override;
 
  private:

@@ -4,7 +4,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -163,7 +162,13 @@ LRESULT CALLBACK TForm1::FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 LRESULT CALLBACK TForm1::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(field, GWLP_USERDATA));
-  return form->OnFieldMessage(form->FieldNumber(field), field, message, wParam, lParam);
+  return form->OnFieldMessage(*form->ControlOf(field), field, message, wParam, lParam);
+}
+
+const form::Control* TForm1::ControlOf(HWND control) const {
+  const int index = GetDlgCtrlID(control) - kFirstControlId;
+  if (index < 0 || index >= form::kControlCount) return nullptr;
+  return &form::kControls[static_cast<std::size_t>(index)];
 }
 
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -173,9 +178,9 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND: {
       const int index = LOWORD(wParam) - kFirstControlId;
-      if (index < 0 || index >= static_cast<int>(form::kControls.size())) break;
+      if (index < 0 || index >= form::kControlCount) break;
       const form::Control& control = form::kControls[static_cast<std::size_t>(index)];
-      if (HIWORD(wParam) == BN_CLICKED && control.kind == form::ControlKind::Button) OnClick(control);
+      if (HIWORD(wParam) == BN_CLICKED && control.kind == form::ControlKind::Button) dispatch_.Click(control);
       // Every change of a field's text: the user's own edits (typing,
       // pasting, deleting); the window's painting of the model's own text
       // comes back unchanged and changes nothing.
@@ -216,7 +221,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // The first activation: the caret into Edit1, then OnActivate.
         activated_ = true;
         SetFocus(fields_[1]);
-        FormActivate();
+        dispatch_.Activate();
       } else {
         SetFocus(savedFocus_ != nullptr ? savedFocus_ : fields_[1]);
       }
@@ -249,43 +254,30 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-LRESULT TForm1::OnFieldMessage(int k, HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm1::OnFieldMessage(const form::Control& control, HWND field, UINT message, WPARAM wParam,
+                               LPARAM lParam) {
+  const auto k = static_cast<std::size_t>(control.action.field);
   switch (message) {
     case WM_LBUTTONDOWN:
-      pressed_[static_cast<std::size_t>(k)] = true;
+      pressed_[k] = true;
       break;
     case WM_LBUTTONUP: {
       const LRESULT result = CallWindowProcW(editProc_, field, message, wParam, lParam);
       RECT client;
       GetClientRect(field, &client);
       const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (std::exchange(pressed_[static_cast<std::size_t>(k)], false) && PtInRect(&client, at)) {
-        Guarded([&] { Paint(model_.FieldClick(k)); });
-      }
+      if (std::exchange(pressed_[k], false) && PtInRect(&client, at)) dispatch_.Click(control);
       return result;
     }
     case WM_CHAR:
       // OnKeyPress: Enter moves along the ring; the field then takes the
       // character as it takes any.
-      Guarded([&] { Paint(calc::Calculator::KeyPress(k, static_cast<char32_t>(wParam))); });
+      dispatch_.KeyPress(control, static_cast<char32_t>(wParam));
       break;
     default:
       break;
   }
   return CallWindowProcW(editProc_, field, message, wParam, lParam);
-}
-
-void TForm1::OnClick(const form::Control& control) {
-  switch (control.action.kind) {
-    case form::ActionKind::kExit:
-      RequestClose();
-      return;
-    case form::ActionKind::kVersion:
-      Guarded([&] { host_.ShowNotice(std::string(calc::kVersionText)); });
-      return;
-    default:
-      Guarded([&] { Paint(model_.Perform(control.action)); });
-  }
 }
 
 // The keypad's target first, then the saved position (calc::StartForm).
@@ -296,10 +288,6 @@ void TForm1::FormCreate() {
     const std::optional<calc::ScreenPoint> saved = calc::StartForm(model_, host_, {r.left, r.top});
     if (saved) SetWindowPos(hwnd_, nullptr, saved->left, saved->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   });
-}
-
-void TForm1::FormActivate() {
-  Guarded([&] { Paint(model_.FormActivate()); });
 }
 
 void TForm1::RequestClose() {
@@ -321,7 +309,6 @@ void TForm1::Paint(const calc::Outcome& outcome) {
     if (outcome.colours || outcome.TextChanged(k)) InvalidateRect(field, nullptr, TRUE);
   }
   if (outcome.focus != 0) FocusField(outcome.focus);
-  if (outcome.failure) std::rethrow_exception(outcome.failure);
 }
 
 int TForm1::FieldNumber(HWND control) const {

@@ -11,18 +11,19 @@
 #include <string_view>
 
 #include "calc/calculator.h"
-#include "calc/form_host.h"
 #include "calc/form_description.h"
+#include "calc/form_dispatch.h"
+#include "calc/form_host.h"
 #include "win32/window_class.h"
 
 namespace win32 {
 
-class TForm1 {
+class TForm1 : private calc::FormWindow {
  public:
   TForm1(calc::Calculator& model, calc::FormHost& host);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
-  ~TForm1();
+  ~TForm1() override;
 
   // Builds the window hidden, runs FormCreate (the saved position, the
   // keypad's target) and shows it as `showCommand` asks. `owner` (the
@@ -43,19 +44,20 @@ class TForm1 {
   static LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnFieldMessage(int k, HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnFieldMessage(const calc::form::Control& control, HWND field, UINT message, WPARAM wParam,
+                         LPARAM lParam);
+  // The control of the form description that `control` is; nullptr for none.
+  const calc::form::Control* ControlOf(HWND control) const;
 
   // Runs a handler; a failure that leaves it goes to the fault box.
   template <class Handler>
   void Guarded(Handler&& handler) noexcept;
 
   void BuildControls(HINSTANCE instance);
-  void OnClick(const calc::form::Control& control);
   void FormCreate();
-  void FormActivate();
-  void RequestClose();
-  // Paints what an action changed, then hands its failure (if any) on.
-  void Paint(const calc::Outcome& outcome);
+  void RequestClose() override;
+  // Paints what an action changed (the dispatch raises its failure).
+  void Paint(const calc::Outcome& outcome) override;
   int FieldNumber(HWND control) const;
   void FocusField(int k);
   void MoveFocus(HWND from, int step);
@@ -63,11 +65,12 @@ class TForm1 {
 
   calc::Calculator& model_;
   calc::FormHost& host_;
+  calc::FormDispatch dispatch_{model_, host_, *this};
   HWND hwnd_ = nullptr;
   HINSTANCE instance_ = nullptr;  // where the window class is registered
   std::array<HWND, calc::form::kControlCount> controls_{};  // in the description's order
-  std::array<HWND, 5> fields_{};     // Edit1-Edit4 at 1-4
-  std::array<HWND, 22> tabOrder_{};
+  std::array<HWND, calc::form::kFieldControls + 1> fields_{};  // field k at k
+  std::array<HWND, calc::form::kTabStopCount> tabOrder_{};
   std::array<HFONT, 4> fonts_{};     // by ControlKind
   HBRUSH silver_ = nullptr;
   HBRUSH white_ = nullptr;
@@ -77,7 +80,7 @@ class TForm1 {
   POINT corner_{calc::form::kDesignedLeft, calc::form::kDesignedTop};  // the outer top-left corner, as last reported
   bool activated_ = false;
   bool closing_ = false;
-  std::array<bool, 5> pressed_{};
+  std::array<bool, calc::form::kFieldControls + 1> pressed_{};  // field k at k
 };
 
 }  // namespace win32

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "win32/win32_host.h"
 
+#include "arith/failures.h"
 #include "calc/failure_text.h"
 #include "settings/settings_path.h"
 #include "settings/window_position.h"
+#include "settings/write_error.h"
 #include "win32/application_title.h"
 #include "win32/message_form.h"
 #include "win32/wide_text.h"
@@ -30,7 +32,11 @@ calc::SavedPosition Win32Host::LoadPosition() {
 }
 
 void Win32Host::SavePosition(std::int32_t left, std::int32_t top) {
-  settings::WriteWindowPosition(settings::ExecutablePath(), left, top);
+  try {
+    settings::WriteWindowPosition(settings::ExecutablePath(), left, top);
+  } catch (const settings::WriteError& e) {
+    throw arith::Exception(e.what());  // the fault box's text
+  }
 }
 
 }  // namespace win32

@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "arith/failures.h"
 #include "settings/ini_file.h"
+#include "settings/write_error.h"
 #include "tests/settings/temp_folder.h"
 
 namespace {
@@ -32,8 +32,8 @@ class HostileSettingsTest : public testing::Test {
     try {
       ini.WriteInteger("form", "left", 300);
       ADD_FAILURE() << "the write to " << path << " did not fail";
-    } catch (const arith::Exception& e) {
-      EXPECT_EQ(e.Message(), path + " に書き込めません");
+    } catch (const settings::WriteError& e) {
+      EXPECT_EQ(std::string(e.what()), path + " に書き込めません");
     }
   }
 
@@ -124,8 +124,8 @@ TEST_F(HostileSettingsTest, FolderRemovedBetweenReadAndWrite) {
   try {
     ini.WriteInteger("form", "left", 300);
     ADD_FAILURE() << "the write into a removed folder did not fail";
-  } catch (const arith::Exception& e) {
-    EXPECT_EQ(e.Message(), path + " に書き込めません");
+  } catch (const settings::WriteError& e) {
+    EXPECT_EQ(std::string(e.what()), path + " に書き込めません");
   }
   EXPECT_TRUE(FolderNames(folder_.path()).empty());
 }

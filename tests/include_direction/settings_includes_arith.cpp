@@ -1,3 +1,3 @@
 // SPDX-License-Identifier: MIT
-// Must not build: the settings file knows only the failure classes of the arithmetic.
+// Must not build: the settings file knows nothing of the arithmetic.
 #include "arith/decimal_text.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings/ini_file.h"
+#include "settings/write_error.h"
 
-#include "arith/failures.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_folder.h"
 
@@ -47,8 +47,8 @@ int SaveFormPosition(const std::string& path, std::int32_t left, std::int32_t to
     ini.WriteInteger("form", "left", left);
     ini.WriteInteger("form", "top", top);
     return kSaved;
-  } catch (const arith::Exception& e) {
-    return e.Message() == WriteFailure(path) ? kFailedWithPathText : kFailedOtherwise;
+  } catch (const settings::WriteError& e) {
+    return std::string(e.what()) == WriteFailure(path) ? kFailedWithPathText : kFailedOtherwise;
   }
 }
 
@@ -67,9 +67,8 @@ class IniFileTest : public testing::Test {
     try {
       Save(300, 50);
       ADD_FAILURE() << "save did not fail";
-    } catch (const arith::Exception& e) {
-      EXPECT_EQ(e.Message(), WriteFailure(path_));
-      EXPECT_STREQ(e.ClassName(), "Exception");
+    } catch (const settings::WriteError& e) {
+      EXPECT_EQ(std::string(e.what()), WriteFailure(path_));
     }
     EXPECT_EQ(ReadBytes(path_), expectedBytes);
     EXPECT_EQ(FolderNames(folder_.path()), namesBefore);

@@ -5,8 +5,8 @@
 // of the program closing at once. The cases where root's rights would hide
 // the fault run as an unprivileged user (ids without an account, which root
 // may take); without root they are skipped.
-#include "arith/failures.h"
 #include "settings/ini_file.h"
+#include "settings/write_error.h"
 #include "settings/ini_integer.h"
 #include "settings/ini_text.h"
 #include "tests/settings/child_process.h"
@@ -52,8 +52,8 @@ int SaveAtClose(const std::string& path) {
   try {
     settings::TIniFile(path).WriteIntegers("form", {{"left", 300}, {"top", 50}});
     return kSaved;
-  } catch (const arith::Exception& e) {
-    return e.Message() == path + " に書き込めません" ? kFailedWithPathText : kFailedOtherwise;
+  } catch (const settings::WriteError& e) {
+    return std::string(e.what()) == path + " に書き込めません" ? kFailedWithPathText : kFailedOtherwise;
   }
 }
 
@@ -292,7 +292,7 @@ TEST_F(SaveSafetyTest, EveryStateOfTheFileHoldsOneWindowsPosition) {
       for (std::int32_t i = 1; i <= kSaves; ++i) {
         try {
           ini.WriteIntegers("form", {{"left", base + i}, {"top", -base - i}});
-        } catch (const arith::Exception&) {
+        } catch (const settings::WriteError&) {
           _exit(1);
         }
       }

@@ -131,8 +131,9 @@ TEST_F(ShellHostTest, ReportsASettingsFileThatCannotBeWritten) {
   try {
     host.SavePosition(0, 0);
     FAIL() << "the write should have failed";
-  } catch (const arith::Exception& e) {
+  } catch (const arith::Exception& e) {  // the settings' own failure, as the fault box takes it
     EXPECT_EQ(e.Message(), SettingsFile().string() + " に書き込めません");
+    EXPECT_STREQ(e.ClassName(), "Exception");
   }
 }
 

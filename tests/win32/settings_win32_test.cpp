@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "arith/failures.h"
 #include "settings/ini_file.h"
+#include "settings/write_error.h"
 #include "settings/settings_path.h"
 #include "tests/settings/settings_path_cases.h"
 #include "win32/wide_text.h"
@@ -109,8 +109,8 @@ TEST_F(IniFileWin32Test, ReadOnlyAttributeFileIsNotChanged) {
   try {
     Save(300, 50);
     ADD_FAILURE() << "the save did not fail";
-  } catch (const arith::Exception& failure) {
-    EXPECT_EQ(failure.Message(), path_ + " に書き込めません");
+  } catch (const settings::WriteError& failure) {
+    EXPECT_EQ(std::string(failure.what()), path_ + " に書き込めません");
   }
   EXPECT_EQ(Read(), old);
   EXPECT_EQ(EntryCount(), 1u);
@@ -118,7 +118,7 @@ TEST_F(IniFileWin32Test, ReadOnlyAttributeFileIsNotChanged) {
 
 TEST_F(IniFileWin32Test, FolderInPlaceOfFileIsNotReplaced) {
   fs::create_directory(path_);
-  EXPECT_THROW(Save(1, 2), arith::Exception);
+  EXPECT_THROW(Save(1, 2), settings::WriteError);
   EXPECT_TRUE(fs::is_directory(path_));
   EXPECT_EQ(EntryCount(), 1u);
 }
@@ -135,7 +135,7 @@ TEST_F(IniFileWin32Test, FileHeldOpenWithoutSharingFailsAndKeepsIt) {
   const HANDLE held = CreateFileW(win32::Widen(path_).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_THROW(Save(1, 2), arith::Exception);
+  EXPECT_THROW(Save(1, 2), settings::WriteError);
   CloseHandle(held);
   EXPECT_EQ(Read(), "[form]\r\nleft=1\r\n");
   EXPECT_EQ(EntryCount(), 1u);

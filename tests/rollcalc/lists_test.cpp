@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// The lists a user reads in the help text, the manual page and the README
+// against the tables the program reads: the units (arith/units.cpp), the
+// materials (rollcalc/materials.cpp) and the record's columns
+// (rollcalc/columns.h). A unit, material or column added to a table and not
+// to a text, or the other way round, fails here and names the text.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arith/decimal_text.h"
+#include "arith/units.h"
+#include "rollcalc/columns.h"
+#include "rollcalc/materials.h"
+#include "rollcalc/usage.h"
+
+namespace {
+
+using arith::UnitKind;
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs of blanks and line ends as one space, so that a list may wrap.
+std::string Flat(std::string_view text) {
+  std::string flat;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t';
+    if (blank && (flat.empty() || flat.back() == ' ')) continue;
+    flat += blank ? ' ' : c;
+  }
+  return flat;
+}
+
+const std::string kManual = Flat(Read(TAVOLINE_SOURCE_DIR "/shell/desktop/rollcalc.1.in"));
+const std::string kReadme = Flat(Read(TAVOLINE_SOURCE_DIR "/README.md"));
+const std::string kHelpText = Flat(rollcalc::kHelp);
+
+// The names of `kind`'s units in table order; "um" and "μm" (one unit, two
+// spellings) come as one entry joined by `or`. The micro sign's "µm", a
+// third spelling that looks as the Greek one, is named apart in the texts.
+std::vector<std::string> UnitNames(UnitKind kind, std::string_view micro, std::string_view or_word) {
+  std::vector<std::string> names;
+  for (const arith::Unit& unit : arith::Units()) {
+    if (unit.kind != kind || unit.name == "µm") continue;
+    if (unit.name == "μm") {
+      names.back() += std::string(or_word) + std::string(micro);
+    } else {
+      names.emplace_back(unit.name);
+    }
+  }
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& items, std::string_view before, std::string_view after,
+                   std::string_view between) {
+  std::string text;
+  for (const std::string& item : items) {
+    if (!text.empty()) text += between;
+    text += std::string(before) + item + std::string(after);
+  }
+  return text;
+}
+
+struct KindText {
+  UnitKind kind;
+  const char* label;  // as the texts name the quantity
+};
+constexpr KindText kQuantityKinds[] = {
+    {UnitKind::Diameter, "diameters"}, {UnitKind::Thickness, "thickness"}, {UnitKind::Length, "length"}};
+
+TEST(Lists, HelpNamesEveryUnitOfTheQuantities) {
+  std::string expected;
+  for (const KindText& k : kQuantityKinds) {
+    std::vector<std::string> names = UnitNames(k.kind, "μm", " or ");
+    names[0] += " (default)";
+    if (!expected.empty()) expected += "; ";
+    expected += std::string(k.label) + " " + Joined(names, "", "", ", ");
+  }
+  EXPECT_NE(kHelpText.find(expected), std::string::npos) << "rollcalc/usage.cpp should list: " << expected;
+}
+
+TEST(Lists, ReadmeNamesEveryUnitOfTheQuantities) {
+  std::string expected;
+  for (const KindText& k : kQuantityKinds) {
+    if (!expected.empty()) expected += "; ";
+    expected += std::string(k.label) + " " + Joined(UnitNames(k.kind, "`μm", "`/"), "`", "`", " ");
+  }
+  // "`um`/`μm`": the or-joined entry carries its own inner quotes.
+  EXPECT_NE(kReadme.find(expected), std::string::npos) << "README.md should list: " << expected;
+}
+
+TEST(Lists, ManualTableNamesEveryUnitAndFactor) {
+  const KindText rows[] = {{UnitKind::Diameter, "diameters"}, {UnitKind::Thickness, "thickness"},
+                           {UnitKind::Length, "length"},      {UnitKind::Density, "density"},
+                           {UnitKind::Speed, "speed"},        {UnitKind::Weight, "weight"}};
+  for (const KindText& k : rows) {
+    std::vector<std::string> factors;
+    for (const arith::Unit& unit : arith::Units()) {
+      if (unit.kind == k.kind && unit.name != "μm" && unit.name != "µm") factors.push_back(arith::FormatDecimal(unit.factor, '.'));
+    }
+    const std::string expected =
+        std::string(k.label) + " " + Joined(UnitNames(k.kind, "\\(*mm", " or "), "", "", ", ") + " " +
+        Joined(factors, "", "", ", ") + " (" + std::string(arith::BaseUnit(k.kind).name == "um" ? "\\(*mm" : arith::BaseUnit(k.kind).name) + ")";
+    EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's table of units should have: " << expected;
+  }
+}
+
+TEST(Lists, ManualAndMaterialsAgree) {
+  std::vector<std::string> items;
+  for (const rollcalc::Material& m : rollcalc::Materials()) {
+    items.push_back(std::string(m.name) + " " + arith::FormatDecimal(m.density, '.'));
+  }
+  const std::string expected = "g/cm3: " + Joined(items, "", "", ", ") + ".";
+  EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's --materials should list: " << expected;
+}
+
+// A name found as an earlier material (upper or lower case alike) is there
+// twice.
+TEST(Lists, NoMaterialTwice) {
+  for (const rollcalc::Material& m : rollcalc::Materials()) {
+    EXPECT_EQ(rollcalc::FindMaterial(m.name), &m) << m.name << " is in rollcalc/materials.cpp twice";
+  }
+}
+
+TEST(Lists, NoUnitTwiceInAKind) {
+  const auto units = arith::Units();
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    for (std::size_t j = i + 1; j < units.size(); ++j) {
+      EXPECT_FALSE(units[i].kind == units[j].kind && units[i].name == units[j].name) << units[i].name << " twice";
+    }
+  }
+}
+
+// Each figure's header, in the columns' order, as an entry of the manual's
+// list of figures.
+TEST(Lists, ManualDescribesEveryFigureInOrder) {
+  std::size_t at = 0;
+  for (const rollcalc::Column& column : rollcalc::kColumns) {
+    if (column.value == rollcalc::ColumnValue::kQuantity) continue;
+    const std::string header = column.unit.empty() ? std::string(column.name)
+                                                   : std::string(column.name) + "_" + std::string(column.unit);
+    // The gross weight is in the unit the weight was given in.
+    const std::string entry = column.value == rollcalc::ColumnValue::kGross
+                                  ? ".BI " + header + "_ UNIT "
+                                  : ".B " + header + " ";
+    const std::size_t found = kManual.find(entry, at);
+    EXPECT_NE(found, std::string::npos) << "rollcalc.1.in's list of figures should have " << entry
+                                        << " after the figures before it";
+    if (found != std::string::npos) at = found;
+  }
+}
+
+}  // namespace
