@@ -15,9 +15,16 @@
 # two builds' tests run side by side without sharing the prefix's state.
 #   project_test(<name> <kind>... COMMAND <command> <arg>...)
 # Further properties: set_tests_properties(${PROJECT_TEST_PREFIX}<name> ...).
+# On x86 with the software extended arithmetic forced (the x86-soft preset)
+# every test carries "soft" too and its name starts with soft_, so that the
+# Linux tree's ctest runs them beside its own (TAVOLINE_SOFT_BUILD).
 set(PROJECT_TEST_KINDS unit widget process e2e package)
+set(PROJECT_TEST_LABELS "")
 if(WIN32)
   set(PROJECT_TEST_PREFIX ${PROJECT_WINDOWS_NAME}_)
+elseif(TAVOLINE_SOFT_EXTENDED AND CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i[3-6]86")
+  set(PROJECT_TEST_PREFIX soft_)
+  set(PROJECT_TEST_LABELS soft)
 else()
   set(PROJECT_TEST_PREFIX "")
 endif()
@@ -40,7 +47,7 @@ function(project_test name)
       FIXTURES_REQUIRED wine_prefix_${PROJECT_WINDOWS_NAME}
       ENVIRONMENT_MODIFICATION TAVOLINE_WINE_BUILD=set:${PROJECT_WINDOWS_NAME})
   else()
-    set_tests_properties(${test} PROPERTIES LABELS "${kinds}")
+    set_tests_properties(${test} PROPERTIES LABELS "${kinds};${PROJECT_TEST_LABELS}")
   endif()
 endfunction()
 

@@ -5,6 +5,9 @@
 # build's name.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 include(cmake/windows_version_floor.cmake)
+# No link time in the PE header: the shipped programs carry the commit's
+# (packaging/windows/release-programs), and a build is the same bytes again.
+add_link_options(LINKER:--no-insert-timestamp)
 
 # Everything of the download lies in one folder.
 set(CMAKE_INSTALL_BINDIR .)

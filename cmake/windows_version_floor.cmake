@@ -3,7 +3,7 @@
 # 32-bit and the 64-bit build alike. The system headers then offer nothing
 # newer, the programs' PE header states it (a system older than that refuses
 # to start them), the manifest declares each version from it up
-# (win32/tavoline32.manifest), and tests/win32/imports_check.py holds every
+# (win32/program.manifest.in), and tests/win32/imports_check.py holds every
 # imported function to it.
 set(TAVOLINE_WINDOWS_FLOOR 6.1)
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601)

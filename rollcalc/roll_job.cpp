@@ -34,8 +34,12 @@ std::string_view QuantityTitle(int quantity) {
 
 // A unit of factor 1 is the base unit, whatever its spelling ("μm", "µm"):
 // a column names it by the base unit's ASCII name.
+bool IsBaseFactor(const arith::Unit& unit) {
+  return arith::ext::Equal(unit.factor, arith::ext::FromInt(1));
+}
+
 std::string_view ColumnUnit(const arith::Unit& unit) {
-  return unit.factor == 1 ? arith::BaseUnit(unit.kind).name : unit.name;
+  return IsBaseFactor(unit) ? arith::BaseUnit(unit.kind).name : unit.name;
 }
 
 std::string ColumnName(std::string_view prefix, const arith::Unit& unit) {
@@ -74,9 +78,12 @@ Least LeastOf(std::string_view option) {
 }
 
 // Nothing for a value at or above the option's least; -0 counts as 0.
-std::optional<Refusal> BelowLeast(std::string_view option, long double value, bool in_range) {
+std::optional<Refusal> BelowLeast(std::string_view option, arith::Extended value, bool in_range) {
   const Least least = LeastOf(option);
-  if (least == Least::kAboveZero ? value > 0 : !(value < 0)) return std::nullopt;
+  const arith::Extended zero = arith::ext::FromInt(0);
+  if (least == Least::kAboveZero ? arith::ext::Greater(value, zero) : !arith::ext::Less(value, zero)) {
+    return std::nullopt;
+  }
   const std::string what = in_range ? "every value of the range must be " : "must be ";
   return RefuseOption(option, what + (least == Least::kAboveZero ? "more than 0" : "0 or more"));
 }
@@ -114,7 +121,7 @@ struct RollJobBuilder {
   RollJob job;
   std::optional<NamedRequest> problem;
   std::optional<ValueInUnit> width, density, speed, tare;
-  std::array<long double, 3> values{};  // the constants, in their given units
+  std::array<arith::Extended, 3> values{};  // the constants, in their given units
   const arith::Unit* gross_unit = nullptr;  // the weight's given unit, with --weight
 
   void Fail(NamedRequest outcome) {
@@ -161,7 +168,7 @@ struct RollJobBuilder {
         if (auto* refusal = std::get_if<arith::RangeRefusal>(&rows)) {
           return Refuse(option, RefusalReason(*refusal));
         }
-        g = {q, r.unit, 0, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
+        g = {q, r.unit, {}, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
         job.rows_ = g.rows;
       } else {
         // A text that is no number is refused here as in every other
@@ -277,7 +284,7 @@ struct RollJobBuilder {
       }
       c.chosen = true;
       const arith::Unit* unit = arith::FindUnit(KindOf(c.quantity), unit_name);
-      if (unit->factor != 1) *c.unit = unit;
+      if (!IsBaseFactor(*unit)) *c.unit = unit;
     }
   }
 
@@ -336,18 +343,20 @@ struct RollJobBuilder {
   void CheckWeights() {
     for (const GivenQuantity& g : job.given_) {
       if (g.quantity != kWeightQuantity) continue;
-      long double least = g.base;
+      arith::Extended least = g.base;
       if (g.is_range) {
-        const long double first = arith::RangeValue(g.from, g.step, 0);
-        const long double last = arith::RangeValue(g.from, g.step, g.rows - 1);
-        least = arith::ToBaseUnit(first < last ? first : last, *g.unit);
+        const arith::Extended first = arith::RangeValue(g.from, g.step, 0);
+        const arith::Extended last = arith::RangeValue(g.from, g.step, g.rows - 1);
+        least = arith::ToBaseUnit(arith::ext::Less(first, last) ? first : last, *g.unit);
       }
       // Judged in the figure's grams, as the record shows it: 1200 g of tare
       // on a 1.2 kg reading leaves no film, though the factor 0.001 is not
       // exact in binary. (Only a net below 1 kg is rounded: a huge weight
       // faults in its rows, not here.)
-      const long double net = arith::NetWeight(least, job.plan_.tare);
-      if (!(net > 0) || (net < 1 && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
+      const arith::Extended net = arith::NetWeight(least, job.plan_.tare);
+      constexpr arith::Extended kOneKilogram = arith::ext::FromInt(1);
+      if (!arith::ext::Greater(net, arith::Extended{}) ||
+          (arith::ext::Less(net, kOneKilogram) && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
         if (tare) return Refuse("tare", "the core weighs as much as the roll or more");
         return Refuse("weight", "the film must weigh more than 0");
       }

@@ -69,7 +69,7 @@ ValueError UnknownUnit(std::string_view name, arith::UnitKind kind) {
 }
 
 ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind, char mark) {
-  const std::optional<long double> value = arith::TryParseDecimal(split.number, mark);
+  const std::optional<arith::Extended> value = arith::TryParseDecimal(split.number, mark);
   if (!value) return NoNumber{};
   if (!split.unknown.empty()) return UnknownUnit(split.unknown, kind);
   return ValueInUnit{*value, split.unit != nullptr ? split.unit : &arith::BaseUnit(kind)};
@@ -113,7 +113,8 @@ std::string UnitList(arith::UnitKind kind) {
   std::string_view last;
   for (const arith::Unit& unit : arith::Units()) {
     // A unit of factor 1 past the first is the base unit spelt otherwise.
-    if (unit.kind != kind || (unit.factor == 1 && &unit != &arith::BaseUnit(kind))) continue;
+    const bool base_factor = arith::ext::Equal(unit.factor, arith::ext::FromInt(1));
+    if (unit.kind != kind || (base_factor && &unit != &arith::BaseUnit(kind))) continue;
     if (!last.empty()) list.append(list.empty() ? "" : ", ").append(last);
     last = unit.name;
   }

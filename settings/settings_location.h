@@ -18,7 +18,9 @@ struct SettingsPlaceFacts {
   // (%APPDATA%) on Windows; empty when none is known.
   std::string configHome;
   bool folderOfOtherUser = false;  // the executable's folder is not the user's own
-  bool folderWritable = false;     // this user may create files in that folder
+  // This user may create files in that folder. Windows tests it by making a
+  // file there, so only where FolderRightsDecide: elsewhere it stays false.
+  bool folderWritable = false;
   // The folders of programs installed for the whole system: /usr and /opt
   // on Linux, the Program Files folders on Windows.
   std::vector<std::string> systemFolders;
@@ -31,6 +33,12 @@ std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home);
 // An installed program: the executable lies under one of the system
 // folders, or in a folder of another user that this user cannot write.
 bool IsSystemInstall(const SettingsPlaceFacts& facts);
+
+// Whether the rights on the executable's folder decide IsSystemInstall: a
+// folder of another user outside the system folders. Under a system folder
+// the place is chosen already, and the user's own folder keeps the file
+// beside it whatever its rights; only the facts before folderWritable count.
+bool FolderRightsDecide(const SettingsPlaceFacts& facts);
 
 // The settings file for `facts`: <configHome>/tavoline32/tavoline32.ini
 // (with the system's folder separator) for an installed program when a

@@ -37,14 +37,23 @@ bool IsInside(std::string_view path, std::string_view top) {
   return true;
 }
 
-}  // namespace
-
-bool IsSystemInstall(const SettingsPlaceFacts& facts) {
-  if (facts.executablePath.empty()) return false;
+bool InSystemFolder(const SettingsPlaceFacts& facts) {
   for (const std::string& top : facts.systemFolders) {
     if (IsInside(facts.executablePath, top)) return true;
   }
-  return facts.folderOfOtherUser && !facts.folderWritable;
+  return false;
+}
+
+}  // namespace
+
+bool FolderRightsDecide(const SettingsPlaceFacts& facts) {
+  return !facts.executablePath.empty() && facts.folderOfOtherUser && !InSystemFolder(facts);
+}
+
+bool IsSystemInstall(const SettingsPlaceFacts& facts) {
+  if (facts.executablePath.empty()) return false;
+  if (InSystemFolder(facts)) return true;
+  return FolderRightsDecide(facts) && !facts.folderWritable;
 }
 
 std::string ChooseSettingsPath(const SettingsPlaceFacts& facts) {

@@ -109,7 +109,9 @@ SettingsPlaceFacts SettingsPlaceFactsFor(std::string_view executablePath) {
   const std::wstring folder = FolderOf(executable);
   const std::wstring profile = LongForm(KnownFolder(FOLDERID_Profile));
   facts.folderOfOtherUser = profile.empty() || !IsInsideFolder(executable, profile);
-  facts.folderWritable = CanCreateFileIn(folder);
+  // The probe file is a write: none under Program Files, where a standard
+  // user meets a denied create and an administrator really writes.
+  if (FolderRightsDecide(facts)) facts.folderWritable = CanCreateFileIn(folder);
   return facts;
 }
 

@@ -135,16 +135,18 @@ void TForm1::BuildControls(HINSTANCE instance) {
         control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", child | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
                                   left, top, width, height, hwnd_, id, instance, nullptr);
         fields_[static_cast<std::size_t>(c.action.field)] = control;
-        // The field's click and key press are the model's: a subclass sees
-        // them before the control does.
-        SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        editProc_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::FieldProc)));
         break;
+    }
+    controls_[i] = control;  // before the field's subclass: FieldProc finds its control here
+    if (c.kind == form::ControlKind::Field) {
+      // The field's click and key press are the model's: a subclass sees
+      // them before the control does.
+      SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+      editProc_ = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::FieldProc)));
     }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(c.kind)]), FALSE);
     GiveAccessibleName(control, c);
-    controls_[i] = control;
     if (c.tab_order != form::kNoTabStop) tabOrder_[static_cast<std::size_t>(c.tab_order)] = control;
   }
 }
@@ -166,9 +168,8 @@ LRESULT CALLBACK TForm1::FieldProc(HWND field, UINT message, WPARAM wParam, LPAR
 }
 
 const form::Control* TForm1::ControlOf(HWND control) const {
-  const int index = GetDlgCtrlID(control) - kFirstControlId;
-  if (index < 0 || index >= form::kControlCount) return nullptr;
-  return &form::kControls[static_cast<std::size_t>(index)];
+  const auto at = std::find(controls_.begin(), controls_.end(), control);
+  return at == controls_.end() ? nullptr : &form::kControls[static_cast<std::size_t>(at - controls_.begin())];
 }
 
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -71,7 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "roll_mm\tcore_mm\tthickness_um\tlength_km\twraps\n"
                   "318.23\t76\t750.01\t0.1\t161.5\n"
                   "318.23\t76\t375.01\t0.2\t323\n"
-                  "318.23\t76\t250\t0.3\t484.5\n", ""}),
+                  "318.23\t76\t250\t0.3\t484.5\n", ""},
+        // A range value that is no whole number of hundredths shows as the
+        // field text of FormatDecimal: 0.001 km; 1 m takes 3000 times the
+        // thickness of 3000 m (25.0004 um), 75001.07 um.
+        OutputCase{"ThousandthsAsTheirText",
+                  {"table", "--roll", "318.23", "--core", "76", "--length", "0.001:0.002:0.001km"},
+                  0,
+                  "roll_mm\tcore_mm\tthickness_um\tlength_km\twraps\n"
+                  "318.23\t76\t75001.07\t0.001\t1.6\n"
+                  "318.23\t76\t37500.54\t0.002\t3.2\n", ""}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

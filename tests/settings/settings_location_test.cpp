@@ -35,6 +35,33 @@ TEST_P(SettingsPlaceTest, ChoosesPerUserFileOnlyForSystemInstall) {
   EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings);
 }
 
+// The rights of the folder count only where they decide: in every other
+// row the other answer to "writable" gives the same place, so the facts
+// need not ask.
+TEST_P(SettingsPlaceTest, RightsMatterOnlyWhereTheyDecide) {
+  const PlaceCase& c = GetParam();
+  SettingsPlaceFacts facts{c.executable, c.configHome, c.otherUser, !c.writable, {"/usr", "/opt/"}};
+  if (!settings::FolderRightsDecide(facts)) {
+    EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings);
+  }
+}
+
+TEST(FolderRightsTest, DecideOnlyForAnotherUsersFolderOutsideTheSystemFolders) {
+  struct Case {
+    const char* executable;
+    bool otherUser;
+    bool decide;
+  };
+  for (const Case& c : {Case{"/usr/bin/tavoline32", true, false}, Case{"/opt/t/tavoline32", false, false},
+                        Case{"/srv/apps/tavoline32", true, true}, Case{"/usrdata/tavoline32", true, true},
+                        Case{"/home/u/bin/tavoline32", false, false}, Case{"", true, false}}) {
+    for (const bool writable : {false, true}) {
+      const SettingsPlaceFacts facts{c.executable, "/home/u/.config", c.otherUser, writable, {"/usr", "/opt"}};
+      EXPECT_EQ(settings::FolderRightsDecide(facts), c.decide) << c.executable << " writable " << writable;
+    }
+  }
+}
+
 constexpr const char* kConfig = "/home/u/.config";
 constexpr const char* kPerUser = "/home/u/.config/tavoline32/tavoline32.ini";
 

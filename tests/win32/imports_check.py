@@ -85,12 +85,11 @@ def main():
                 faults.append(f"{name}: the PE header states {kind} version {stated}, not {floor_text}")
         with open(exe, "rb") as f:
             image = f.read().lower()
-        if name.lower().startswith("tavoline32"):
-            for os_version, guid in SUPPORTED_OS.items():
-                declared = guid.encode() in image
-                if declared != (os_version >= floor):
-                    faults.append(f"{name}: manifest {'declares' if declared else 'lacks'} supportedOS "
-                                  f"{os_version[0]}.{os_version[1]}")
+        for os_version, guid in SUPPORTED_OS.items():
+            declared = guid.encode() in image
+            if declared != (os_version >= floor):
+                faults.append(f"{name}: manifest {'declares' if declared else 'lacks'} supportedOS "
+                              f"{os_version[0]}.{os_version[1]}")
         print(f"{name}: {len(imports)} imports checked against Windows {floor_text}")
     for fault in faults:
         print("FAIL " + fault)

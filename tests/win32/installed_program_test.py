@@ -3,25 +3,43 @@
 # tavoline32.exe as an installed program under Wine, each case in a Wine
 # prefix and a home folder of its own (so that nothing is written into the
 # tester's), on a private Xvfb display:
-#   installed_program_test.py msi BUILD [--no-start]
-#     the installer of BUILD (tavoline32-<version>-<arch>.msi): installs
-#     per machine, the program starts from Program Files and keeps its
-#     position in %APPDATA%\tavoline32 with no box, a later version
-#     (built here) replaces it, the older one is then refused, and the
-#     uninstall leaves nothing installed but the user's settings file.
-#     --no-start leaves out the program's start, for a Wine that runs no
-#     programs of the package's bit width.
+#   installed_program_test.py msi BUILD MSI [--no-start]
+#     the installer MSI of BUILD (tavoline32-<version>-<arch>.msi), quietly
+#     (msiexec /qn): installs per machine, the program starts from Program
+#     Files and keeps its position in %APPDATA%\tavoline32 with no box;
+#     then a later version, the same version rebuilt and the other
+#     architecture's package (built here from BUILD's msi-files) each
+#     replace what is installed, the older one is refused, and the
+#     uninstall leaves nothing but the user's settings file: after each
+#     step one Apps & features entry, one folder, one working shortcut,
+#     the folder once on PATH. Last, a folder of one's own without the PATH
+#     feature, kept by an upgrade. --no-start leaves out the programs'
+#     starts, for a Wine that runs no programs of the package's bit width.
+#   installed_program_test.py dialogs BUILD MSI SHOTS
+#     the same installer through its Japanese dialogs, driven by the
+#     keyboard and photographed into the folder SHOTS: welcome, the folder
+#     (changed, the PATH box unticked), progress, finish (the program
+#     started from it); opened again, the maintenance page, left by its
+#     キャンセル (the question, then the cancelled page); an older version
+#     refused by a box in Japanese.
 #   installed_program_test.py locked-folder BUILD
 #     the program in a folder the user cannot write, run as an ordinary
 #     user (as root: uid 65534 through setpriv): it keeps its position in
 #     %APPDATA%\tavoline32 with no box.
+#   installed_program_test.py program-files BUILD
+#     the program copied under Program Files, its folder watched (inotify)
+#     from before the start to after the close: nothing in it is created,
+#     changed or removed, and the position lies in %APPDATA%\tavoline32.
+import ctypes
 import glob
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -116,62 +134,161 @@ def start_and_close(prefix, windows_exe, bits):
     return e2e.exit_code(process, 30)
 
 
-def uninstall_entries(prefix):
+FOLDERS = {"x64": "C:\\Program Files\\Tavoline32", "x86": "C:\\Program Files (x86)\\Tavoline32"}
+OWN_FOLDER = "C:\\Tools\\Tavoline32"  # one chosen on the command line or in the dialogs
+ALL_FOLDERS = [*FOLDERS.values(), OWN_FOLDER]
+# Where each package remembers its folder (the 32-bit view for x86).
+REMEMBERED = {"x64": "Software\\Tavoline32", "x86": "Software\\Wow6432Node\\Tavoline32"}
+INSTALLED = ["tavoline32.exe", "rollcalc.exe", "README.txt", "LICENSE.txt"]
+ENVIRONMENT = "System\\CurrentControlSet\\Control\\Session Manager\\Environment"
+SHORTCUT_DESCRIPTION = "フィルムロール計算機"
+
+
+def uninstall_entries(registry):
     """The Apps & features entries of the package: {key: values}."""
-    return {key: values for key, values in prefix.registry().items()
+    return {key: values for key, values in registry.items()
             if re.search(r"\\CurrentVersion\\Uninstall\\\{", key) and '"DisplayName"="Tavoline32"' in values}
 
 
 def value(values, name):
-    found = re.search(rf'^"{name}"=(?:str\(2\):)?"(.*)"$', values, re.M)
-    return found.group(1) if found else None
+    """A value of a key as system.reg writes it, its backslashes single."""
+    found = re.search(rf'^"{name}"=(?:str\(2\):)?"(.*)"$', values or "", re.M)
+    return found.group(1).replace("\\\\", "\\") if found else None
 
 
-def msi_case(build, work, start):
-    [msi] = glob.glob(os.path.join(build, "tavoline32-*-x??.msi"))
-    version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
-    major, minor = version.split(".")
-    later_version = f"{major}.{int(minor) + 1}"
-    later = os.path.join(work, f"tavoline32-{later_version}-{arch}.msi")
-    subprocess.run([os.path.join(ROOT, "packaging", "windows", "build-msi"), arch, later_version,
-                    os.path.join(build, "msi-files"), later], check=True, stderr=subprocess.DEVNULL)
-    bits = 64 if arch == "x64" else 32
-    folder = "C:\\Program Files\\Tavoline32" if arch == "x64" else "C:\\Program Files (x86)\\Tavoline32"
-    installed = ["tavoline32.exe", "rollcalc.exe", "README.txt", "LICENSE.txt"]
-    prefix = Prefix(work)
-    prefix.setup()
-    drive = os.path.join(prefix.path, "drive_c")
-    start_menus = [os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu")] + glob.glob(
-        os.path.join(drive, "users", "*", "AppData", "Roaming", "Microsoft", "Windows", "Start Menu"))
+def build_package(build, arch, version, output):
+    subprocess.run([os.path.join(ROOT, "packaging", "windows", "build-msi"), arch, version,
+                    os.path.join(build, "msi-files"), output], check=True, stderr=subprocess.DEVNULL)
+    return output
 
-    def shortcuts():
-        return [os.path.join(top, name) for menu in start_menus for top, _, names in os.walk(menu)
+
+class Machine:
+    """One Wine prefix with the installer's view of it: msiexec, the
+    uninstall entries, the folders, the Start menu, PATH."""
+
+    def __init__(self, work, start):
+        self.prefix = Prefix(work)
+        self.prefix.setup()
+        self.start = start
+        drive = os.path.join(self.prefix.path, "drive_c")
+        self.start_menus = [os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu")] + glob.glob(
+            os.path.join(drive, "users", "*", "AppData", "Roaming", "Microsoft", "Windows", "Start Menu"))
+
+    def msiexec(self, *args):
+        return self.prefix.run("msiexec", *args)
+
+    def install(self, msi, *properties):
+        return self.msiexec("/i", "Z:" + msi, "/qn", *properties)
+
+    def shortcuts(self):
+        return [os.path.join(top, name) for menu in self.start_menus for top, _, names in os.walk(menu)
                 for name in names if "tavoline" in name.lower()]
 
-    check(f"{os.path.basename(msi)} installs quietly", prefix.run("msiexec", "/i", "Z:" + msi, "/qn") == 0)
-    check("every file lies in " + folder,
-          all(os.path.isfile(prefix.unix(folder + "\\" + name)) for name in installed))
-    check("the Start menu shortcut Tavoline32.lnk", [os.path.basename(p) for p in shortcuts()] == ["Tavoline32.lnk"],
-          str(shortcuts()))
-    entries = uninstall_entries(prefix)
-    check("one Apps & features entry", len(entries) == 1, str(list(entries)))
-    for values in entries.values():
-        check("its version and publisher",
-              (value(values, "DisplayVersion"), value(values, "Publisher")) == (version, "The Tavoline32 developers"),
-              values)
-    icons = [value(values, "ProductIcon") for key, values in prefix.registry().items()
+    def path_entries(self, registry):
+        # (Wine leaves an empty entry where a removal took one out.)
+        return [p.rstrip("\\") for p in (value(registry.get(ENVIRONMENT), "PATH") or "").split(";") if p]
+
+    def shortcut_works(self, shortcut, folder):
+        """The shortcut names the installed program, and (unless the
+        programs cannot run here) starts it: its window shows and 終了
+        closes it."""
+        with open(shortcut, "rb") as f:
+            link = f.read()
+        target = (folder + "\\tavoline32.exe").encode("cp932")
+        if target not in link or SHORTCUT_DESCRIPTION.encode("utf-16-le") not in link:
+            return False
+        if not self.start:
+            return True
+        self.prefix.wine("start", "/unix", shortcut)
+        window = e2e.find(e2e.CAPTION, 120)
+        if window is None:
+            return False
+        time.sleep(0.5)
+        e2e.Form(window).click("Button10")
+        return e2e.gone(e2e.CAPTION, 30)
+
+    def expect_installed(self, when, version, arch, folder=None, path=True):
+        """After `when`: one entry (of `version`), the files in `folder`
+        (by default the one of `arch`) only, one working shortcut, the
+        folder remembered and on PATH once (when `path`), no other folder
+        on PATH."""
+        registry = self.prefix.registry()
+        entries = uninstall_entries(registry)
+        folder = folder or FOLDERS[arch]
+        others = [f for f in ALL_FOLDERS if f != folder]
+        check(f"{when}: one Apps & features entry, version {version}",
+              [value(v, "DisplayVersion") for v in entries.values()] == [version], str(list(entries.values())))
+        for values in entries.values():
+            check(f"{when}: its publisher and InstallLocation",
+                  (value(values, "Publisher"), value(values, "InstallLocation")) ==
+                  ("The Tavoline32 developers", folder + "\\"), values)
+        check(f"{when}: every file in {folder}",
+              all(os.path.isfile(self.prefix.unix(folder + "\\" + name)) for name in INSTALLED))
+        check(f"{when}: nothing in {' or '.join(others)}",
+              not any(os.path.exists(self.prefix.unix(f)) for f in others))
+        remembered = registry.get(REMEMBERED[arch])
+        check(f"{when}: the folder and the PATH choice remembered for upgrades and repairs",
+              (value(remembered, "InstallDir"), value(remembered, "AddToPath")) == (folder + "\\", "1" if path else "0"),
+              str(remembered))
+        on_path = self.path_entries(registry)
+        check(f"{when}: the folder on PATH {'once' if path else 'nowhere'}",
+              on_path.count(folder) == (1 if path else 0) and not set(others) & set(on_path), str(on_path))
+        shortcuts = self.shortcuts()
+        check(f"{when}: one shortcut, Tavoline32.lnk",
+              [os.path.basename(p) for p in shortcuts] == ["Tavoline32.lnk"], str(shortcuts))
+        if len(shortcuts) == 1:
+            check(f"{when}: the shortcut starts the installed program", self.shortcut_works(shortcuts[0], folder))
+        return entries
+
+    def expect_removed(self, when, kept=()):
+        """After `when`: nothing of the package is left; in a folder outside
+        Program Files, the settings file that the program keeps beside
+        itself there (`kept`) stays."""
+        registry = self.prefix.registry()
+        check(f"{when}: no Apps & features entry", uninstall_entries(registry) == {})
+        left = {f: sorted(os.listdir(self.prefix.unix(f))) for f in ALL_FOLDERS if os.path.exists(self.prefix.unix(f))}
+        check(f"{when}: no folder" + (f" but {OWN_FOLDER} with " + ", ".join(kept) if kept else ""),
+              left == ({OWN_FOLDER: sorted(kept)} if kept else {}), str(left))
+        check(f"{when}: no shortcut", self.shortcuts() == [], str(self.shortcuts()))
+        check(f"{when}: nothing on PATH", not any(f in self.path_entries(registry) for f in ALL_FOLDERS),
+              str(self.path_entries(registry)))
+        check(f"{when}: no remembered folder", not any(k in registry for k in REMEMBERED.values()))
+
+
+def msi_case(build, msi, work, start):
+    """Every sequence an office meets, quietly (msiexec /qn): one product
+    whatever is installed over what."""
+    version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
+    other_arch = "x86" if arch == "x64" else "x64"
+    major, minor = version.split(".")
+    later_version = f"{major}.{int(minor) + 1}"
+    packages = os.path.join(work, "packages")
+    os.makedirs(packages)
+    later = build_package(build, arch, later_version, os.path.join(packages, f"later-{arch}.msi"))
+    # The same version built again: a package of its own (a new ProductCode).
+    rebuilt = build_package(build, arch, later_version, os.path.join(packages, f"rebuilt-{arch}.msi"))
+    # The other architecture's package, of this build's programs: what is
+    # tried is the installer's, and each build tests its own programs.
+    other = build_package(build, other_arch, later_version, os.path.join(packages, f"later-{other_arch}.msi"))
+    bits = 64 if arch == "x64" else 32
+    machine = Machine(work, start)
+    prefix = machine.prefix
+
+    check(f"{os.path.basename(msi)} installs quietly", machine.install(msi) == 0)
+    machine.expect_installed("installed", version, arch)
+    registry = prefix.registry()
+    icons = [value(values, "ProductIcon") for key, values in registry.items()
              if key.startswith("Software\\Classes\\Installer\\Products\\") and '"ProductName"="Tavoline32"' in values]
     check("its icon is kept by the installer", len(icons) == 1 and icons[0] and os.path.isfile(
-        prefix.unix(icons[0].replace("\\\\", "\\"))), str(icons))
-
+        prefix.unix(icons[0])), str(icons))
     if start:
-        code = start_and_close(prefix, folder + "\\tavoline32.exe", bits)
+        code = start_and_close(prefix, FOLDERS[arch] + "\\tavoline32.exe", bits)
         check("the installed program starts and ends by 終了 with exit code 0 (no box)", code == 0, str(code))
         saved = prefix.settings_files()
         check("its position lies in %APPDATA%\\tavoline32\\tavoline32.ini",
               [os.path.basename(p) for p in saved] == ["tavoline32.ini"] and open(saved[0], "rb").read()
               == SAVED_AT_START, str(saved))
-        check("and not beside the program", not os.path.exists(prefix.unix(folder + "\\tavoline32.ini")))
+        check("and not beside the program", not os.path.exists(prefix.unix(FOLDERS[arch] + "\\tavoline32.ini")))
     else:
         # What the program would have saved, for the uninstall to keep.
         user = glob.glob(os.path.join(prefix.path, "drive_c", "users", "*", "AppData", "Roaming"))[0]
@@ -180,24 +297,167 @@ def msi_case(build, work, start):
             f.write(SAVED_AT_START)
     settings = prefix.settings_files()
 
-    check(f"version {later_version} installs over it", prefix.run("msiexec", "/i", "Z:" + later, "/qn") == 0)
-    entries = uninstall_entries(prefix)
-    check(f"one entry, now {later_version}",
-          [value(values, "DisplayVersion") for values in entries.values()] == [later_version], str(entries))
-    check("every file still installed", all(os.path.isfile(prefix.unix(folder + "\\" + name)) for name in installed))
-    check("one shortcut", len(shortcuts()) == 1, str(shortcuts()))
-    check(f"version {version} is refused over it", prefix.run("msiexec", "/i", "Z:" + msi, "/qn") != 0)
-    entries = uninstall_entries(prefix)
-    check(f"{later_version} stays installed",
-          [value(values, "DisplayVersion") for values in entries.values()] == [later_version], str(entries))
+    check(f"version {later_version} installs over it", machine.install(later) == 0)
+    first = machine.expect_installed(f"upgraded to {later_version}", later_version, arch)
+    check(f"{later_version} rebuilt installs over itself", machine.install(rebuilt) == 0)
+    second = machine.expect_installed(f"{later_version} rebuilt", later_version, arch)
+    check("the rebuilt package is the installed product now", list(first) != list(second), str(list(second)))
+    check(f"the {other_arch} package of {later_version} installs over the {arch} one", machine.install(other) == 0)
+    machine.expect_installed(f"{other_arch} over {arch}", later_version, other_arch)
+    check(f"version {version} ({arch}) is refused over {later_version} ({other_arch})", machine.install(msi) != 0)
+    machine.expect_installed(f"{version} refused", later_version, other_arch)
+    check(f"the {arch} package of {later_version} installs over the {other_arch} one", machine.install(later) == 0)
+    machine.expect_installed(f"{arch} over {other_arch}", later_version, arch)
+    check(f"version {version} is refused over {later_version}", machine.install(msi) != 0)
+    entries = machine.expect_installed(f"{version} refused again", later_version, arch)
 
-    check("the uninstall runs quietly", prefix.run("msiexec", "/x", "Z:" + later, "/qn") == 0)
-    check("nothing is left in " + folder, not os.path.exists(prefix.unix(folder)))
-    check("no shortcut is left", shortcuts() == [], str(shortcuts()))
-    check("no Apps & features entry is left", uninstall_entries(prefix) == {})
+    # As Apps & features removes it: by the entry's product code.
+    [product] = [key.rsplit("\\", 1)[1] for key in entries] or [None]
+    check("the uninstall runs quietly", machine.msiexec("/x", product, "/qn") == 0)
+    machine.expect_removed("removed")
     check("the user's settings file is kept", prefix.settings_files() == settings and all(
         open(p, "rb").read() == SAVED_AT_START for p in settings), str(prefix.settings_files()))
+
+    # A folder of one's own and no PATH entry, chosen on the command line,
+    # are kept by an upgrade; the uninstall removes the folder.
+    check("a quiet install into a folder of one's own, without the PATH feature",
+          machine.install(msi, f"INSTALLDIR={OWN_FOLDER}", "ADDTOPATH=0") == 0)
+    machine.expect_installed("in a folder of one's own", version, arch, OWN_FOLDER, path=False)
+    check(f"version {later_version} installs over it", machine.install(later) == 0)
+    machine.expect_installed(f"{later_version} in the folder remembered", later_version, arch, OWN_FOLDER,
+                             path=False)
+    check("the uninstall runs quietly", machine.msiexec("/x", later, "/qn") == 0)
+    # The shortcut's starts kept the position beside the program (outside
+    # Program Files), and a user's settings file stays.
+    machine.expect_removed("removed from the folder of one's own", ["tavoline32.ini"] if start else [])
     prefix.stop()
+
+
+class Dialogs:
+    """The installer's dialogs as a person meets them: msiexec with its
+    full interface, each page waited for by its texts (read from the
+    window's controls), photographed into `shots` and answered with the
+    keyboard."""
+
+    def __init__(self, machine, build, bits, shots):
+        self.machine, self.prefix, self.shots, self.bits = machine, machine.prefix, shots, bits
+        self.helper = os.path.join(build, "tests", "win32", "window_text.exe")
+        self.process = None
+        shutil.rmtree(shots, ignore_errors=True)
+        os.makedirs(shots)
+
+    def open(self, msi):
+        self.process = self.prefix.wine("msiexec", "/i", "Z:" + msi)
+
+    def texts(self, title):
+        loader = "/usr/lib/wine/wine64" if self.bits == 64 and os.path.exists("/usr/lib/wine/wine64") else "wine"
+        out = subprocess.run(self.prefix.command([loader, self.helper, title, "--all"]), env=self.prefix.env,
+                             capture_output=True, timeout=60).stdout
+        return out.decode("utf-8", "replace").split("\n")
+
+    def page(self, name, title, *expected, timeout=60):
+        """Waits for the window `title` to show every text of `expected`,
+        photographs it as `name`.png and gives it the keyboard focus."""
+        end, texts = time.time() + timeout, []
+        while time.time() < end:
+            texts = self.texts(title)
+            if all(text in texts for text in expected):
+                break
+            time.sleep(0.3)
+        check(f"the page {name} shows " + " / ".join(expected), all(text in texts for text in expected),
+              str(texts))
+        time.sleep(0.5)  # painted
+        subprocess.run(["import", "-window", "root", os.path.join(self.shots, name + ".png")])
+        # The page last opened (the one before it may stay beneath).
+        windows = e2e.shown(title)
+        if windows:
+            e2e.xdo("windowfocus", max(windows, key=int))
+            time.sleep(0.3)
+        return texts
+
+    def key(self, *keys):
+        e2e.xdo("key", *keys)
+        time.sleep(0.5)
+
+    def ended(self, timeout=120):
+        code = e2e.exit_code(self.process, timeout)
+        self.process = None
+        return code
+
+
+def dialogs_case(build, msi, work, shots):
+    """Install, the maintenance page and its cancel, and a refused
+    downgrade, through the dialogs."""
+    version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
+    major, minor = version.split(".")
+    later = build_package(build, arch, f"{major}.{int(minor) + 1}", os.path.join(work, f"later-{arch}.msi"))
+    machine = Machine(work, start=True)
+    dialogs = Dialogs(machine, build, 64 if arch == "x64" else 32, shots)
+    title = f"Tavoline32 {version} のセットアップ"
+
+    dialogs.open(msi)
+    dialogs.page("1-welcome", title, f"Tavoline32 {version} のセットアップへようこそ",
+                 f"フィルムロール計算機 Tavoline32 {version} をこのコンピューターにインストールします。", "次へ(&N) >")
+    dialogs.key("alt+n")
+    dialogs.page("2-folder", title, "インストール先フォルダー", FOLDERS[arch] + "\\",
+                 "このフォルダーを環境変数 PATH に追加する(&P)", "インストール(&I)")
+    # The folder field has the focus, its text selected: typed over.
+    dialogs.key("ctrl+a")
+    e2e.xdo("type", "--delay", "50", OWN_FOLDER + "\\")
+    dialogs.key("alt+p")
+    dialogs.page("3-folder-changed", title, OWN_FOLDER + "\\")
+    # The progress page shows as long as the installation runs (a second
+    # here, shorter than reading its texts takes): photographed over and
+    # over until the finish page, 4-progress-*.png, for a person to look at.
+    filming = threading.Event()
+    film = threading.Thread(target=lambda: [subprocess.run(
+        ["import", "-window", "root", os.path.join(shots, f"4-progress-{frame:02}.png")])
+        for frame in range(40) if not filming.is_set()])
+    dialogs.key("alt+i")
+    film.start()
+    dialogs.page("5-finish", title, "セットアップが完了しました", "Tavoline32 を起動する(&L)", "完了(&F)")
+    filming.set()
+    film.join()
+    dialogs.key("alt+f")
+    window = e2e.find(e2e.CAPTION, 60)
+    check("完了 with the box ticked starts the program", window is not None)
+    check("and the installer ends with exit code 0", dialogs.ended() == 0)
+    if window:
+        time.sleep(0.5)
+        e2e.Form(window).click("Button10")
+        check("the started program ends by 終了", e2e.gone(e2e.CAPTION, 30))
+    machine.expect_installed("installed through the dialogs", version, arch, OWN_FOLDER, path=False)
+
+    # The same package opened again: repair or remove. (Wine's removal from
+    # this page drops the registration and leaves the files, unlike msiexec
+    # /x: the page is left by キャンセル here, which asks first.)
+    dialogs.open(msi)
+    dialogs.page("6-maintenance", title, f"Tavoline32 {version} はインストールされています", "修復(&R)", "削除(&M)")
+    dialogs.key("Escape")
+    dialogs.page("7-cancel", title, f"Tavoline32 {version} のセットアップを中止しますか?", "はい(&Y)", "いいえ(&N)")
+    dialogs.key("alt+y")
+    dialogs.page("8-cancelled", title, "セットアップは中止されました", "完了(&F)")
+    dialogs.key("alt+f")
+    check("the cancelled installer ends with an error", dialogs.ended() not in (0, None))
+    machine.expect_installed("still installed after the cancel", version, arch, OWN_FOLDER, path=False)
+    check("the uninstall runs quietly", machine.msiexec("/x", msi, "/qn") == 0)
+    machine.expect_removed("removed", ["tavoline32.ini"])
+
+    # An older version over a later one: refused, in Japanese.
+    check("a later version installs quietly", machine.install(later) == 0)
+    dialogs.open(msi)
+    refusal = ("このコンピューターには新しい版の Tavoline32 がインストールされています。"
+               "古い版をインストールするには、先に新しい版を削除してください。")
+    box = e2e.find("Install Failed", 60) and "Install Failed"  # Wine's caption of the box
+    dialogs.page("9-downgrade-refused", box or title, refusal)
+    dialogs.key("Return")
+    dialogs.page("10-not-installed", title, "セットアップを完了できませんでした", "完了(&F)")
+    dialogs.key("alt+f")
+    check("the refused installer ends with an error", dialogs.ended() not in (0, None))
+    check("the later version stays installed",
+          [value(v, "DisplayVersion") for v in uninstall_entries(machine.prefix.registry()).values()]
+          == [f"{major}.{int(minor) + 1}"])
+    machine.prefix.stop()
 
 
 def locked_folder_case(build, work):
@@ -208,7 +468,7 @@ def locked_folder_case(build, work):
     os.makedirs(folder)
     shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), folder)
     os.chmod(folder, 0o555)
-    bits = 32 if "i686" in open(os.path.join(build, "CMakeCache.txt")).read() else 64
+    bits = 32 if "MINGW_ARCH:STRING=i686" in open(os.path.join(build, "CMakeCache.txt")).read() else 64
     code = start_and_close(prefix, "Z:" + os.path.join(folder, "tavoline32.exe").replace("/", "\\"), bits)
     check("in a folder the user cannot write, 終了 ends with exit code 0 (no box)", code == 0, str(code))
     saved = prefix.settings_files()
@@ -219,6 +479,61 @@ def locked_folder_case(build, work):
     prefix.stop()
 
 
+class WatchedFolder:
+    """Every change inside a folder from now on, as inotify reports it."""
+
+    CHANGES = {0x2: "modified", 0x4: "attributes changed", 0x8: "written and closed", 0x40: "moved out",
+               0x80: "moved in", 0x100: "created", 0x200: "deleted"}
+
+    def __init__(self, path):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        mask = sum(self.CHANGES)
+        if self.fd < 0 or self.libc.inotify_add_watch(self.fd, os.fsencode(path), mask) < 0:
+            raise OSError(ctypes.get_errno(), "inotify cannot watch " + path)
+
+    def changes(self):
+        data = b""
+        try:
+            while chunk := os.read(self.fd, 65536):
+                data += chunk
+        except BlockingIOError:
+            pass
+        os.close(self.fd)
+        found, at = [], 0
+        while at + 16 <= len(data):
+            _, mask, _, length = struct.unpack_from("iIII", data, at)
+            name = data[at + 16:at + 16 + length].rstrip(b"\0").decode(errors="replace")
+            found += [f"{name or '.'} {what}" for bit, what in self.CHANGES.items() if mask & bit]
+            at += 16 + length
+        return found
+
+
+def program_files_case(build, work):
+    """The settings rule decides by the path alone under Program Files: the
+    program makes no probe file there, at start or at close."""
+    prefix = Prefix(work)
+    prefix.setup()
+    bits = 32 if "i686" in open(os.path.join(build, "CMakeCache.txt")).read() else 64
+    folder = "C:\\Program Files\\Tavoline32" if bits == 64 else "C:\\Program Files (x86)\\Tavoline32"
+    os.makedirs(prefix.unix(folder))
+    shutil.copy(os.path.join(build, "win32", "tavoline32.exe"), prefix.unix(folder))
+    listing = sorted((e.name, e.stat().st_mtime_ns, e.stat().st_ctime_ns) for e in os.scandir(prefix.unix(folder)))
+    before = os.stat(prefix.unix(folder))
+    watch = WatchedFolder(prefix.unix(folder))
+    code = start_and_close(prefix, folder + "\\tavoline32.exe", bits)
+    prefix.stop()
+    check("under Program Files, 終了 ends with exit code 0 (no box)", code == 0, str(code))
+    check("the position lies in %APPDATA%\\tavoline32\\tavoline32.ini",
+          [os.path.basename(p) for p in prefix.settings_files()] == ["tavoline32.ini"], str(prefix.settings_files()))
+    changes = watch.changes()
+    check("nothing in the program's folder was created, changed or removed", changes == [], str(changes))
+    after = os.stat(prefix.unix(folder))
+    check("the folder's listing and times are unchanged",
+          sorted((e.name, e.stat().st_mtime_ns, e.stat().st_ctime_ns) for e in os.scandir(prefix.unix(folder)))
+          == listing and (after.st_mtime_ns, after.st_ctime_ns) == (before.st_mtime_ns, before.st_ctime_ns))
+
+
 def main():
     case, build = sys.argv[1], os.path.abspath(sys.argv[2])
     xvfb = e2e.start_display(f":{os.getpid() % 400 + 100}")
@@ -226,9 +541,13 @@ def main():
     os.chmod(work, 0o755)
     try:
         if case == "msi":
-            msi_case(build, work, "--no-start" not in sys.argv)
+            msi_case(build, os.path.abspath(sys.argv[3]), work, "--no-start" not in sys.argv)
+        elif case == "dialogs":
+            dialogs_case(build, os.path.abspath(sys.argv[3]), work, os.path.abspath(sys.argv[4]))
         elif case == "locked-folder":
             locked_folder_case(build, work)
+        elif case == "program-files":
+            program_files_case(build, work)
         else:
             sys.exit(f"unknown case {case}")
     finally:

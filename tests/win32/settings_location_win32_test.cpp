@@ -40,6 +40,37 @@ TEST_P(SettingsPlaceWin32Test, ChoosesPerUserFileForAnInstalledProgram) {
   EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings);
 }
 
+// Where the rule does not ask for the folder's rights, the other answer
+// gives the same place: the facts make no probe file there.
+TEST_P(SettingsPlaceWin32Test, RightsMatterOnlyWhereTheyDecide) {
+  const PlaceCase& c = GetParam();
+  const SettingsPlaceFacts facts{c.executable, c.appData, c.otherUser, !c.writable,
+                                 {"C:\\Program Files", "C:\\Program Files (x86)\\", "C:\\"}};
+  if (!settings::FolderRightsDecide(facts)) {
+    EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings);
+  }
+}
+
+TEST(FolderRightsWin32Test, DecideOnlyOutsideProgramFilesAndTheProfile) {
+  struct Case {
+    const char* executable;
+    bool otherUser;
+    bool decide;
+  };
+  for (const Case& c : {Case{"C:\\Program Files\\T\\tavoline32.exe", true, false},
+                        Case{"c:\\program files (x86)\\T\\tavoline32.exe", true, false},
+                        Case{"C:\\Users\\u\\Desktop\\tavoline32.exe", false, false},
+                        Case{"D:\\Apps\\tavoline32.exe", true, true},
+                        Case{"C:\\Program Files Extra\\tavoline32.exe", true, true},
+                        Case{"\\\\server\\apps\\tavoline32.exe", true, true}, Case{"", true, false}}) {
+    for (const bool writable : {false, true}) {
+      const SettingsPlaceFacts facts{c.executable, "C:\\Users\\u\\AppData\\Roaming", c.otherUser, writable,
+                                     {"C:\\Program Files", "C:\\Program Files (x86)"}};
+      EXPECT_EQ(settings::FolderRightsDecide(facts), c.decide) << c.executable << " writable " << writable;
+    }
+  }
+}
+
 constexpr const char* kAppData = "C:\\Users\\u\\AppData\\Roaming";
 constexpr const char* kPerUser = "C:\\Users\\u\\AppData\\Roaming\\tavoline32\\tavoline32.ini";
 
@@ -99,7 +130,10 @@ TEST(SettingsPlaceFactsWin32Test, TemporaryFolderIsTheUsersOwn) {
   const std::string exe = (fs::temp_directory_path() / "tavoline32.exe").string();
   const SettingsPlaceFacts facts = settings::SettingsPlaceFactsFor(exe);
   EXPECT_FALSE(facts.folderOfOtherUser);
-  EXPECT_TRUE(facts.folderWritable);
+  // The user's own folder keeps the file beside it whatever its rights:
+  // no probe file is made to ask them.
+  EXPECT_FALSE(settings::FolderRightsDecide(facts));
+  EXPECT_FALSE(facts.folderWritable);
 }
 
 // A copy of the program under each Program Files folder the system names

@@ -4,6 +4,9 @@
 // comparison ignores case), one a line, UTF-8. The application window,
 // which has the title as caption too, has no controls.
 // The walkthrough reads the message boxes of tavoline32.exe with it.
+// With "--all" after the caption it prints every such window's controls:
+// the installer's pages share one caption, and a page stays open beneath
+// the one it leads to.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -33,14 +36,17 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) return 2;
+  const bool all = argc == 3 && std::wstring(argv[2]) == L"--all";
+  if (argc != 2 && !all) return 2;
   _setmode(1, _O_BINARY);
   HWND window = nullptr;
+  bool found = false;
   while ((window = FindWindowExW(nullptr, window, nullptr, argv[1])) != nullptr) {
     if (IsWindowVisible(window) && GetWindow(window, GW_CHILD) != nullptr) {
       EnumChildWindows(window, PrintChild, 0);
-      return 0;
+      if (!all) return 0;
+      found = true;
     }
   }
-  return 1;
+  return found ? 0 : 1;
 }

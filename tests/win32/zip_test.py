@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# The Windows download as a user gets it: made by cpack in the build tree,
-# it holds one folder with both programs (of the build's own machine type),
-# the read-me and the licence with Windows line ends, and the unpacked
-# rollcalc.exe computes the typical example.
-# Usage: zip_test.py CPACK BUILD NAME   (NAME: tavoline32-<version>-win64)
+# The Windows download as a user gets it: made by the build, it holds one
+# folder with both programs (of the build's own machine type), the read-me
+# and the licence with Windows line ends, its members sorted and of the
+# commit's time, its programs the very bytes that the installer carries,
+# and the unpacked rollcalc.exe computes the typical example.
+# Usage: zip_test.py BUILD NAME MSI   (NAME: tavoline32-<version>-win64)
 import os
 import subprocess
 import sys
 import tempfile
+import time
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -32,19 +34,28 @@ def pe_machine(data):
 
 
 def main():
-    cpack, build, name = sys.argv[1:4]
-    subprocess.run([cpack, "-G", "ZIP"], cwd=build, check=True, stdout=subprocess.DEVNULL)
+    build, name, msi = sys.argv[1:4]
     path = os.path.join(build, name + ".zip")
     machine = MACHINES[name.rsplit("-", 1)[1]]
+    with open(os.path.join(build, "source_date_epoch.txt")) as f:
+        when = time.gmtime(int(f.read()))[:6]
     with zipfile.ZipFile(path) as z, tempfile.TemporaryDirectory(prefix="tavoline32-zip-") as folder:
         names = set(z.namelist())
         check("one top folder", all(n.startswith(name + "/") for n in names), sorted(names))
+        check("members sorted by name", z.namelist() == sorted(z.namelist()), z.namelist())
+        times = {i.date_time for i in z.infolist()}
+        check("every member has the commit's time", times == {when[:5] + (when[5] // 2 * 2,)}, str(times))
+        installer = os.path.join(folder, "msi")
+        subprocess.run(["msiextract", "-C", installer, msi], check=True, stdout=subprocess.DEVNULL)
+        installed = {n: os.path.join(top, n) for top, _, files in os.walk(installer) for n in files}
         for exe in ("tavoline32.exe", "rollcalc.exe"):
             entry = f"{name}/{exe}"
             check(f"{exe} in the download", entry in names)
             if entry in names:
                 found = pe_machine(z.read(entry))
                 check(f"{exe} is built for {hex(machine)}", found == machine, hex(found or 0))
+                check(f"{exe} is the installer's, byte for byte", exe in installed and open(
+                    installed[exe], "rb").read() == z.read(entry), str(sorted(installed)))
         for text in ("README.txt", "LICENSE.txt"):
             entry = f"{name}/{text}"
             check(f"{text} in the download", entry in names)

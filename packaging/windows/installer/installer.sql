@@ -1,0 +1,54 @@
+-- What build-msi adds to the package that wixl builds (tavoline32.wxs):
+-- one statement a line, run by msibuild after the tables of this folder
+-- are imported and the database's code page is 932. Lines of "--" are
+-- comments.
+-- build-msi puts the package's version for @VERSION@ and its UpgradeCode
+-- for @UPGRADECODE@.
+-- One product per machine: the row of the versions that this package
+-- replaces includes its own (a rebuilt package of the same version
+-- replaces the installed one: VersionMaxInclusive 512, with
+-- MigrateFeatures 1; the attributes are part of the row's key, so the row
+-- is made again), and the refusal of an older one is Japanese.
+DELETE FROM `Upgrade` WHERE `ActionProperty` = 'WIX_UPGRADE_DETECTED'
+INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('@UPGRADECODE@', '@VERSION@', 513, 'WIX_UPGRADE_DETECTED')
+UPDATE `LaunchCondition` SET `Description` = 'このコンピューターには新しい版の Tavoline32 がインストールされています。古い版をインストールするには、先に新しい版を削除してください。' WHERE `Condition` = 'NOT WIX_DOWNGRADE_DETECTED'
+INSERT INTO `LaunchCondition` (`Condition`, `Description`) VALUES ('Installed OR VersionNT > 601 OR (VersionNT = 601 AND ServicePackLevel >= 1)', 'Tavoline32 を使うには Windows 7 SP1 以降が必要です。')
+-- The dialogs' font, the folder page's box and the finish page's box
+-- (both ticked), what Apps & features shows, and the properties that
+-- pass from the dialogs to the installation.
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('DefaultUIFont', 'TavolineNormal')
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('ADDTOPATH', '1')
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('LAUNCHAPP', '1')
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('ARPCOMMENTS', 'フィルムロール計算機')
+UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR;ADDTOPATH;PATHASKED' WHERE `Property` = 'SecureCustomProperties'
+UPDATE `Feature` SET `Title` = 'Tavoline32', `Description` = '計算機のウィンドウとコマンドラインの rollcalc' WHERE `Feature` = 'Complete'
+UPDATE `Feature` SET `Title` = 'PATH に追加', `Description` = 'インストール先フォルダーを環境変数 PATH に追加します' WHERE `Feature` = 'PathFeature'
+UPDATE `Shortcut` SET `Description` = 'フィルムロール計算機' WHERE `Shortcut` = 'StartMenu'
+-- The install folder in the uninstall entry (InstallLocation), and the
+-- program started from the finish page (an executable of the File table,
+-- started without waiting: 18 + 64 + 128).
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('SetARPINSTALLLOCATION', 51, 'ARPINSTALLLOCATION', '[INSTALLDIR]')
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('LaunchTavoline32', 210, 'tavoline32.exe', '')
+INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('SetARPINSTALLLOCATION', 1001)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)
+-- The PATH choice kept for upgrades and repairs (the Windows Installer's
+-- own migration of feature states is not relied on): an installation
+-- records it (PATHCHOICE, written beside InstallDir), the next one starts
+-- from it (PATHREMEMBERED "0" unticks ADDTOPATH) unless the folder page
+-- has been answered (PATHASKED) or ADDTOPATH is given on the command line.
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('ForgetPathChoice', 51, 'ADDTOPATH', '')
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOn', 51, 'PATHCHOICE', '1')
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOff', 51, 'PATHCHOICE', '0')
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1"', 51)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT PATHASKED', 51)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOn', '&PathFeature = 3 OR (!PathFeature = 3 AND &PathFeature < 0)', 1002)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOff', 'NOT PATHCHOICE', 1003)
+-- The dialogs: the first page (a new installation, or the installed
+-- version opened again), the progress, and the three ends.
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('WelcomeDlg', 'NOT Installed', 1297)
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('MaintenanceDlg', 'Installed', 1298)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('ProgressDlg', 1299)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('ExitDlg', -1)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('UserExitDlg', -2)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('FatalErrorDlg', -3)

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# The same commit built twice gives the same packages: two builds of the
+# source tree, at different times in folders of different names, with only
+# what ships (no tests, no benchmarks), compared byte for byte:
+#   reproducible_build.py SOURCE linux [CMAKE_ARGUMENT...]
+#     the Debian package (cpack)
+#   reproducible_build.py SOURCE windows TOOLCHAIN [CMAKE_ARGUMENT...]
+#     tavoline32.exe, rollcalc.exe, the ZIP, and the MSI: its tables and
+#     streams, of which only the ones the installer must make new for
+#     every package may differ (KNOWN_MSI_DIFFERENCES); each is listed.
+# TAVOLINE_REPRODUCIBLE_JOBS sets the parallel jobs of each build.
+import filecmp
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+# What wixl makes new for every package, whatever it holds: the
+# ProductCode (Product Id="*"), and the summary's package code (9) and its
+# times of creation (12) and last save (13).
+KNOWN_MSI_DIFFERENCES = {"Property.idt": {"ProductCode"}, "_SummaryInformation.idt": {"9", "12", "13"},
+                         "_Streams/SummaryInformation": None}
+failures = []
+
+
+def check(what, ok, detail=""):
+    print(("ok   " if ok else "FAIL ") + what + (f": {detail}" if detail and not ok else ""))
+    if not ok:
+        failures.append(what)
+
+
+def build(source, folder, configure, packaging, jobs):
+    os.makedirs(folder)
+    log = open(os.path.join(folder, "..", os.path.basename(folder) + ".log"), "w")
+    for command in ([*configure, "-S", source, "-B", folder], ["cmake", "--build", folder, f"-j{jobs}"],
+                    *packaging(folder)):
+        if subprocess.run(command, stdout=log, stderr=subprocess.STDOUT).returncode != 0:
+            log.close()
+            print(open(log.name).read()[-4000:])
+            raise SystemExit(f"FAIL {' '.join(command)}")
+    log.close()
+
+
+def msi_rows(folder, msi):
+    """{table file: {key: row}} of the package, as msidump writes it."""
+    dump = os.path.join(folder, "dump")
+    os.makedirs(dump)
+    subprocess.run(["msidump", "-s", "-t", msi], cwd=dump, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    tables = {}
+    for path in glob.glob(os.path.join(dump, "**", "*"), recursive=True):
+        if os.path.isfile(path):
+            name = os.path.relpath(path, dump).replace("\x05", "")  # the summary stream's name begins so
+            data = open(path, "rb").read()
+            if name.endswith(".idt"):
+                lines = data.decode("utf-8", errors="replace").split("\r\n" if b"\r\n" in data else "\n")
+                tables[name] = {line.split("\t", 1)[0]: line for line in lines[3:] if line}
+            else:
+                tables[name] = {"": data}
+    return tables
+
+
+def compare_msi(first, second):
+    a, b = msi_rows(os.path.dirname(first) + "/msi-a", first), msi_rows(os.path.dirname(second) + "/msi-b", second)
+    differences = []
+    for table in sorted(set(a) | set(b)):
+        rows_a, rows_b = a.get(table, {}), b.get(table, {})
+        for key in sorted(set(rows_a) | set(rows_b)):
+            if rows_a.get(key) != rows_b.get(key):
+                differences.append((table, key))
+    unexplained = []
+    for table, key in differences:
+        known = KNOWN_MSI_DIFFERENCES.get(table, set())
+        explained = table in KNOWN_MSI_DIFFERENCES and (known is None or key in known)
+        print(f"     the MSI differs in {table}{' ' + key if key else ''}"
+              f"{'' if explained else ' (unexplained)'}")
+        if not explained:
+            unexplained.append(f"{table} {key}")
+    check("the MSIs differ only in what each package makes new", not unexplained, ", ".join(unexplained))
+
+
+def main():
+    source, kind, *rest = sys.argv[1:]
+    jobs = os.environ.get("TAVOLINE_REPRODUCIBLE_JOBS", str(max(1, (os.cpu_count() or 2) // 2)))
+    configure = ["cmake", "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DBUILD_TESTING=OFF", "-DTAVOLINE_BENCH=OFF"]
+    if kind == "windows":
+        configure += [f"-DCMAKE_TOOLCHAIN_FILE={rest[0]}"]
+        rest = rest[1:]
+        # No signing here: a certificate in the environment would be used.
+        configure += ["-DTAVOLINE_SIGN_CERT=", "-DTAVOLINE_SIGN_KEY=", "-DTAVOLINE_SIGN_PASSWORD_FILE="]
+        packaging = lambda folder: []  # noqa: E731  (the build makes the ZIP and the MSI)
+        shipped = ["release/tavoline32.exe", "release/rollcalc.exe", "*.zip"]
+    else:
+        packaging = lambda folder: [["cpack", "-G", "DEB", "--config", f"{folder}/CPackConfig.cmake",  # noqa: E731
+                                     "-B", f"{folder}/package"]]
+        shipped = ["package/*.deb"]
+    configure += rest
+    work = tempfile.mkdtemp(prefix="tavoline32-reproducible-")
+    try:
+        folders = [os.path.join(work, "first"), os.path.join(work, "second-build-elsewhere")]
+        # The second starts later, so that every time of the build differs.
+        with ThreadPoolExecutor(2) as pool:
+            runs = [pool.submit(build, source, folders[0], configure, packaging, jobs)]
+            subprocess.run(["sleep", "2"])
+            runs.append(pool.submit(build, source, folders[1], configure, packaging, jobs))
+            for run in runs:
+                run.result()
+        for pattern in shipped:
+            found = [sorted(glob.glob(os.path.join(folder, pattern))) for folder in folders]
+            check(f"{pattern} made by both builds", len(found[0]) == len(found[1]) == 1, str(found))
+            if len(found[0]) == len(found[1]) == 1:
+                check(f"{os.path.basename(found[0][0])} is the same bytes in both builds",
+                      filecmp.cmp(found[0][0], found[1][0], shallow=False))
+        if kind == "windows":
+            msis = [glob.glob(os.path.join(folder, "*.msi")) for folder in folders]
+            check("an MSI made by both builds", all(len(m) == 1 for m in msis), str(msis))
+            if all(len(m) == 1 for m in msis):
+                compare_msi(msis[0][0], msis[1][0])
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{len(failures)} failed" if failures else "reproducible: passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
