@@ -7,6 +7,7 @@
 #   process  a program run as a process: arguments, streams, exit status
 #   e2e      a program's window driven from outside on an X display
 #   package  a package or download built and checked
+#   browser  the web page in a headless browser, or its module in node
 # In the Windows build every test also carries "wine", its name starts with
 # the build's name (win64_ or win32_, PROJECT_TEST_PREFIX) so that one ctest
 # run holds the Linux and both Windows builds' tests side by side, and it
@@ -18,7 +19,7 @@
 # On x86 with the software extended arithmetic forced (the x86-soft preset)
 # every test carries "soft" too and its name starts with soft_, so that the
 # Linux tree's ctest runs them beside its own (TAVOLINE_SOFT_BUILD).
-set(PROJECT_TEST_KINDS unit widget process e2e package)
+set(PROJECT_TEST_KINDS unit widget process e2e package browser)
 set(PROJECT_TEST_LABELS "")
 if(WIN32)
   set(PROJECT_TEST_PREFIX ${PROJECT_WINDOWS_NAME}_)

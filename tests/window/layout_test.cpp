@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include <limits>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -62,6 +64,11 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
 TEST_F(LayoutTest, HasExactlyTheDesignedControls) {
   const QList<QWidget*> children =
       form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  std::set<std::string> built, designed;
+  for (const QWidget* child : children) built.insert(child->objectName().toStdString());
+  for (const expected::Control& c : expected::Layout().controls) designed.insert(c.name);
+  // By name, so that a control missing from either names itself.
+  EXPECT_EQ(built, designed) << "the window's controls against tests/expected/layout.tsv";
   EXPECT_EQ(static_cast<std::size_t>(children.size()), expected::Layout().controls.size());
   for (const char* absent : {"Button5", "Button6", "Button7", "Button8"}) {
     EXPECT_EQ(form_->findChild<QWidget*>(absent), nullptr) << absent;
