@@ -41,6 +41,13 @@ template <class Step>
   return Step::Div(m, p);
 }
 
+// kg rounded to kWeightDecimals, or in `unit` (not null) to its decimals.
+template <class Step>
+[[gnu::always_inline]] inline Rounded WeightFigure(Extended kg, const Unit* unit) {
+  if (unit == nullptr) return Round<Step>(kg, kWeightDecimals);
+  return Round<Step>(Step::Div(kg, unit->factor), unit->decimals);
+}
+
 // `given_weight`: the film's weight when it was given, shown in place of
 // the one computed from the length.
 template <class Step>
@@ -58,13 +65,13 @@ template <class Step>
     const Extended area = Step::Div(p, kThousand);
     figures.area = Round<Step>(area, kAreaDecimals);
     if (given_weight) {
-      figures.weight = Round<Step>(*given_weight, kWeightDecimals);
+      figures.weight = WeightFigure<Step>(*given_weight, in.weight_unit);
     } else if (in.density) {
       Extended m = Step::Mul(p, q.thickness);  // m × mm × um
       m = Step::Mul(m, *in.density);
       m = Step::Mul(m, ext::FromInt(in.plies));
       m = Step::Div(m, kMillion);
-      figures.weight = Round<Step>(m, kWeightDecimals);
+      figures.weight = WeightFigure<Step>(m, in.weight_unit);
     }
   }
   if (in.speed) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "arith/extended.h"
+#include "arith/units.h"
 
 namespace arith {
 
@@ -41,6 +42,8 @@ struct FigureInputs {
   // Plies of film in each wrap (lay-flat tubing 2); the thickness is one
   // ply's.
   int plies = 1;
+  // The weight figure's unit; nullptr: kg, to kWeightDecimals.
+  const Unit* weight_unit = nullptr;
 };
 
 inline constexpr int kWrapsDecimals = 1;
@@ -51,7 +54,7 @@ inline constexpr int kRunTimeDecimals = 2; // min
 struct RollFigures {
   Rounded wraps;                    // (D − d) ÷ 2Nt
   std::optional<Rounded> area;      // m², with width
-  std::optional<Rounded> weight;    // kg, with width and density
+  std::optional<Rounded> weight;    // kg (or weight_unit), with width and density
   std::optional<Rounded> run_time;  // min, with speed
 };
 
@@ -60,7 +63,8 @@ struct RollFigures {
 //   wraps:    g ← D − d; g ← g × 1000; w ← t × 2; w ← w × N; wraps ← g ÷ w
 //   area:     p ← L × W; area ← p ÷ 1000 (the web's area: length × width)
 //   weight:   m ← p × t; m ← m × ρ; m ← m × N; m ← m ÷ 1000000
-//             (or the given weight, with no step)
+//             (or the given weight, with no step); in weight_unit:
+//             m ← m ÷ factor, rounded to the unit's decimals
 //   run time: r ← L ÷ speed
 // with N the plies (× 1 is exact, so one ply gives the one-ply steps' bits)
 // each figure then rounded by RoundToDecimals to its decimals above.

@@ -39,6 +39,10 @@ void RowSteps(const RowPlan& plan, std::uint32_t i, RowValues& out) {
     const Rounded derived = steps::Round<Step>(x, kDerivedDecimals);
     out.derived = derived;
     derived_value = steps::Value<Step>(derived);
+    if (plan.derived_unit != nullptr) {
+      const Extended shown = Step::Div(derived_value, plan.derived_unit->factor);
+      out.derived = steps::Round<Step>(shown, plan.derived_unit->decimals);
+    }
     q[static_cast<std::size_t>(plan.derived)] = &derived_value;
   }
   // A wrap holds N plies: the geometry's thickness is N × t; for the

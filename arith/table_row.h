@@ -30,7 +30,8 @@ struct RowPlan {
   // solved ones are unused.
   std::array<Extended, kFilmWeight + 1> base{};
   Extended tare{};               // kg
-  const Unit* answer_unit = nullptr;  // nullptr: the target's base unit
+  const Unit* answer_unit = nullptr;   // nullptr: the target's base unit
+  const Unit* derived_unit = nullptr;  // the derived quantity's shown unit; nullptr: its base
   bool with_figures = false;
   FigureInputs figures;  // its weight unused: a weight given is a quantity
 };
@@ -38,7 +39,7 @@ struct RowPlan {
 // What the steps of a row reached, in their order.
 struct RowValues {
   std::optional<Extended> range_value;  // in the range's unit
-  std::optional<Rounded> derived;          // hundredths of its base unit
+  std::optional<Rounded> derived;          // as shown: hundredths of its base unit, or in derived_unit
   bool solved = false;                     // false: the quantities have no solution
   Rounded answer{};                        // in the answer's unit
   RollFigures figures{};                   // with_figures, when solved
@@ -48,7 +49,8 @@ struct RowValues {
 //   range:   v ← i × STEP; v ← FROM + v; its quantity ← v × the unit's factor
 //   weight:  net ← W − tare; the derived quantity by LengthFromWeight or
 //            ThicknessFromWeight, rounded to hundredths; then its value
-//            n ÷ 100, as if typed, for the solve
+//            n ÷ 100, as if typed, for the solve; shown in another unit:
+//            that value ÷ factor, rounded to the unit's decimals
 //   plies:   N × t for the geometry, or N × L when the thickness is solved
 //   solve:   SolveRoll's steps; the answer in another unit: v ÷ factor,
 //            rounded to the unit's decimals

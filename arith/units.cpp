@@ -11,13 +11,14 @@ namespace {
 // Each factor by the bits of the extended value nearest to it, exactly as
 // ParseDecimal rounds these short decimals (the tests compare them with
 // the x87's own rounding of the decimal texts).
-constexpr std::array<Unit, 28> kUnits{{
+constexpr std::array<Unit, 29> kUnits{{
     {"mm", UnitKind::Diameter, ext::FromBits(0x3fff, 0x8000000000000000), 2},
     {"cm", UnitKind::Diameter, ext::FromBits(0x4002, 0xa000000000000000), 3},
     {"m", UnitKind::Diameter, ext::FromBits(0x4008, 0xfa00000000000000), 5},
     {"in", UnitKind::Diameter, ext::FromBits(0x4003, 0xcb33333333333333), 4},
     {"um", UnitKind::Thickness, ext::FromBits(0x3fff, 0x8000000000000000), 2},
-    {"μm", UnitKind::Thickness, ext::FromBits(0x3fff, 0x8000000000000000), 2},
+    {"μm", UnitKind::Thickness, ext::FromBits(0x3fff, 0x8000000000000000), 2},  // the Greek mu, U+03BC
+    {"µm", UnitKind::Thickness, ext::FromBits(0x3fff, 0x8000000000000000), 2},  // the micro sign, U+00B5
     {"mm", UnitKind::Thickness, ext::FromBits(0x4008, 0xfa00000000000000), 5},
     {"mil", UnitKind::Thickness, ext::FromBits(0x4003, 0xcb33333333333333), 4},
     {"ga", UnitKind::Thickness, ext::FromBits(0x3ffd, 0x820c49ba5e353f7d), 2},

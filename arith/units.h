@@ -36,8 +36,8 @@ struct Unit {
 // Every unit; the first of each kind is its base unit.
 std::span<const Unit> Units();
 
-// The unit of `kind` called `name` (case as listed, "μm" and "um" both), or
-// nullptr.
+// The unit of `kind` called `name` (case as listed; "um", "μm" with the
+// Greek mu and "µm" with the micro sign alike), or nullptr.
 const Unit* FindUnit(UnitKind kind, std::string_view name);
 
 // The base unit of `kind`.

@@ -25,6 +25,7 @@
 #include "rollcalc/named_options.h"
 #include "rollcalc/out_buffer.h"
 #include "rollcalc/output_format.h"
+#include "rollcalc/named_request.h"
 #include "rollcalc/roll_job.h"
 
 namespace {
@@ -97,9 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto parsed = rollcalc::ParseNamedOptions(args);
   const auto* options = std::get_if<rollcalc::NamedOptions>(&parsed);
   if (options == nullptr || options->batch || options->materials) return 0;
-  rollcalc::JobOutcome outcome = rollcalc::MakeRollJob(*options, options->mark.value_or('.'));
+  rollcalc::NamedRequest request =
+      rollcalc::MakeNamedRequest(*options, options->mark.value_or('.'));
   FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
-  const auto* job = std::get_if<rollcalc::RollJob>(&outcome);
+  const auto* job = std::get_if<rollcalc::RollJob>(&request);
   if (job == nullptr) return 0;
   FUZZ_CHECK(job->rows() >= 1 && job->rows() <= 1000000);
 

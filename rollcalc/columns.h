@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The columns of rollcalc's records, in the order they are written: the four
-// quantities, then the figures. The header and every row read this table,
+// quantities, the gross weight, then the figures. The header and every row read this table,
 // a row's capacity is its size, and a record has each column whose
 // condition holds.
 #pragma once
@@ -14,6 +14,7 @@ namespace rollcalc {
 // Where a column's value comes from.
 enum class ColumnValue {
   kQuantity,  // quantity `quantity` (1..4): given, the range's, derived or the answer
+  kGross,     // the weight as given, with the core, in its unit (a weight table's steps)
   kWraps,     // arith::RollFigures::wraps
   kArea,      // arith::RollFigures::area
   kWeight,    // arith::RollFigures::weight (the given weight, net, when there is one)
@@ -27,6 +28,7 @@ enum class ColumnWhen {
   kWithWidth,    // and --width
   kWithDensity,  // and --density
   kWithSpeed,    // and --speed
+  kWithWeight,   // --weight
 };
 
 struct Column {
@@ -45,6 +47,7 @@ inline constexpr auto kColumns = std::to_array<Column>({
     {"core", "", ColumnValue::kQuantity, 2, ColumnWhen::kAlways},
     {"thickness", "", ColumnValue::kQuantity, 3, ColumnWhen::kAlways},
     {"length", "", ColumnValue::kQuantity, 4, ColumnWhen::kAlways},
+    {"gross", "", ColumnValue::kGross, 0, ColumnWhen::kWithWeight},
     {"wraps", "", ColumnValue::kWraps, 0, ColumnWhen::kWithFigures},
     {"area", "m2", ColumnValue::kArea, 0, ColumnWhen::kWithWidth},
     {"weight", "kg", ColumnValue::kWeight, 0, ColumnWhen::kWithDensity},

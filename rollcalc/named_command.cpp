@@ -14,6 +14,7 @@
 #include "rollcalc/exit_status.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/named_options.h"
+#include "rollcalc/named_request.h"
 #include "rollcalc/out_buffer.h"
 #include "rollcalc/output_format.h"
 #include "rollcalc/roll_job.h"
@@ -92,30 +93,21 @@ int WriteAnswer(const RollJob& job) {
   return Finish(out, kExitOk);
 }
 
-int NoNumber(const NamedOptions& o, const JobNoNumber& no_number) {
-  if (o.table) return UsageError(no_number.reason + ": no number");
-  OutBuffer out(STDOUT_FILENO, 4096);
-  out.Append(arith::kFieldMessage);
-  out.Append('\n');
-  return Finish(out, kExitOk);
-}
-
 }  // namespace
 
 int RunNamedCommand(std::span<const std::string_view> args, char localeMark) {
   auto parsed = ParseNamedOptions(args);
-  if (auto* problem = std::get_if<UsageProblem>(&parsed)) return UsageError(problem->reason);
+  if (auto* refusal = std::get_if<Refusal>(&parsed)) return UsageError(refusal->Reason());
   const NamedOptions& o = std::get<NamedOptions>(parsed);
   const char mark = o.mark.value_or(localeMark);
   if (o.materials) return ListMaterials(mark);
   const OutputFormat format = o.format.value_or(OutputFormat::kTsv);
   if (o.batch) return RunBatch(STDIN_FILENO, STDOUT_FILENO, format, mark);
 
-  JobOutcome outcome = MakeRollJob(o, mark);
-  if (auto* problem = std::get_if<UsageProblem>(&outcome)) return UsageError(problem->reason);
-  if (auto* no_number = std::get_if<JobNoNumber>(&outcome)) return NoNumber(o, *no_number);
-  if (auto* fault = std::get_if<JobFault>(&outcome)) return FaultExit(fault->text);
-  const RollJob& job = std::get<RollJob>(outcome);
+  NamedRequest request = MakeNamedRequest(o, mark);
+  if (auto* refusal = std::get_if<Refusal>(&request)) return UsageError(refusal->Reason());
+  if (auto* fault = std::get_if<RequestFault>(&request)) return FaultExit(fault->text);
+  const RollJob& job = std::get<RollJob>(request);
   if (!job.with_figures()) return WriteAnswer(job);
   return WriteRecords(job, format, o.table);
 }

@@ -13,18 +13,21 @@ struct TextOption {
   std::optional<std::string_view> NamedOptions::*member;
 };
 
-constexpr std::array<TextOption, 7> kTextOptions{{
+constexpr std::array<TextOption, 6> kTextOptions{{
     {kWeightName, &NamedOptions::weight},
     {"tare", &NamedOptions::tare},
     {"plies", &NamedOptions::plies},
-    {"unit", &NamedOptions::unit},
     {"width", &NamedOptions::width},
     {"density", &NamedOptions::density},
     {"speed", &NamedOptions::speed},
 }};
 
-UsageProblem Problem(std::string_view option, std::string_view what) {
-  return {"--" + std::string(option) + ": " + std::string(what)};
+Refusal Problem(std::string_view option, std::string_view what) {
+  return RefuseOption(option, std::string(what));
+}
+
+Refusal UnknownOption(std::string_view name) {
+  return RefuseRequest("unknown option --" + std::string(name));
 }
 
 // The slot of a named option that takes a value, or nullptr.
@@ -38,8 +41,12 @@ std::optional<std::string_view>* ValueSlot(NamedOptions& o, std::string_view nam
   return nullptr;
 }
 
-std::optional<UsageProblem> SetValue(NamedOptions& o, std::string_view name,
-                                     std::string_view value) {
+std::optional<Refusal> SetValue(NamedOptions& o, std::string_view name,
+                                std::string_view value) {
+  if (name == "unit") {
+    o.units.push_back(value);  // once per computed quantity: the request's rule
+    return std::nullopt;
+  }
   if (name == "format") {
     if (o.format) return Problem(name, "given twice");
     o.format = ParseOutputFormat(value);
@@ -53,7 +60,7 @@ std::optional<UsageProblem> SetValue(NamedOptions& o, std::string_view name,
     return std::nullopt;
   }
   std::optional<std::string_view>* slot = ValueSlot(o, name);
-  if (slot == nullptr) return UsageProblem{"unknown option --" + std::string(name)};
+  if (slot == nullptr) return UnknownOption(name);
   if (*slot) return Problem(name, "given twice");
   *slot = value;
   return std::nullopt;
@@ -61,12 +68,13 @@ std::optional<UsageProblem> SetValue(NamedOptions& o, std::string_view name,
 
 bool TakesValue(std::string_view name) {
   NamedOptions probe;
-  return name == "format" || name == "mark" || ValueSlot(probe, name) != nullptr;
+  return name == "unit" || name == "format" || name == "mark" ||
+         ValueSlot(probe, name) != nullptr;
 }
 
 // With the weight, one of thickness and length decides the other, and one of
 // the diameters is then solved.
-std::optional<UsageProblem> CheckWeight(const NamedOptions& o) {
+std::optional<Refusal> CheckWeight(const NamedOptions& o) {
   const auto& q = o.quantities;
   if (!o.weight) {
     if (o.tare) return Problem("tare", "the core's weight needs --weight too");
@@ -80,30 +88,25 @@ std::optional<UsageProblem> CheckWeight(const NamedOptions& o) {
   return std::nullopt;
 }
 
-std::optional<UsageProblem> CheckCombination(const NamedOptions& o) {
+int GivenQuantities(const NamedOptions& o) {
   int given = o.weight.has_value();
   for (const auto& q : o.quantities) given += q.has_value();
-  const bool any_compute = given > 0 || o.tare || o.plies || o.unit || o.width || o.density ||
-                           o.speed;
+  return given;
+}
+
+// --batch and --materials take nothing of a compute.
+std::optional<Refusal> CheckMode(const NamedOptions& o) {
+  const bool any_compute = GivenQuantities(o) > 0 || o.tare || o.plies || !o.units.empty() ||
+                           o.width || o.density || o.speed;
   if (o.materials) {
     if (any_compute || o.batch || o.table || o.format || o.mark) {
-      return UsageProblem{"--materials takes no other options"};
+      return RefuseRequest("--materials takes no other options");
     }
     return std::nullopt;
   }
   if (o.batch) {
-    if (any_compute || o.table) return UsageProblem{"--batch takes only --format and --mark"};
-    return std::nullopt;
+    if (any_compute || o.table) return RefuseRequest("--batch takes only --format and --mark");
   }
-  if (o.weight && o.quantities[2] && o.quantities[3]) {
-    return Problem("weight", "give --thickness or --length, not both: with the weight one "
-                             "decides the other");
-  }
-  if (given != 3) {
-    return UsageProblem{"give three of --roll, --core, --thickness, --length and --weight"};
-  }
-  if (std::optional<UsageProblem> problem = CheckWeight(o)) return problem;
-  if (o.density && !o.width) return Problem("density", "the weight needs --width too");
   return std::nullopt;
 }
 
@@ -113,7 +116,7 @@ bool IsNamedForm(std::span<const std::string_view> args) {
   return !args.empty() && (args[0] == "table" || args[0].starts_with("--"));
 }
 
-std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
+std::variant<NamedOptions, Refusal> ParseNamedOptions(
     std::span<const std::string_view> args) {
   NamedOptions o;
   std::size_t i = 0;
@@ -124,7 +127,7 @@ std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
   for (; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (!arg.starts_with("--")) {
-      return UsageProblem{"unexpected argument '" + std::string(arg) + "'"};
+      return RefuseRequest("unexpected argument '" + std::string(arg) + "'");
     }
     arg.remove_prefix(2);
     if (arg == "batch" || arg == "materials") {
@@ -138,20 +141,33 @@ std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
     if (name.size() < arg.size()) {
       value = arg.substr(name.size() + 1);
     } else if (!TakesValue(name)) {
-      return UsageProblem{"unknown option --" + std::string(name)};
+      return UnknownOption(name);
     } else if (i + 1 == args.size()) {
       return Problem(name, "needs a value");
     } else {
       value = args[++i];
     }
-    if (std::optional<UsageProblem> problem = SetValue(o, name, value)) return *problem;
+    if (std::optional<Refusal> problem = SetValue(o, name, value)) return *problem;
   }
-  if (std::optional<UsageProblem> problem = CheckCombination(o)) return *problem;
+  if (std::optional<Refusal> problem = CheckMode(o)) return *problem;
   return o;
 }
 
 std::string_view QuantityName(int quantity) {
   return quantity == kWeightQuantity ? kWeightName : kQuantityNames[quantity - 1];
+}
+
+std::optional<Refusal> CheckQuantities(const NamedOptions& o) {
+  if (o.weight && o.quantities[2] && o.quantities[3]) {
+    return Problem("weight", "give --thickness or --length, not both: with the weight one "
+                             "decides the other");
+  }
+  if (GivenQuantities(o) != 3) {
+    return RefuseRequest("give three of --roll, --core, --thickness, --length and --weight");
+  }
+  if (std::optional<Refusal> problem = CheckWeight(o)) return problem;
+  if (o.density && !o.width) return Problem("density", "the weight needs --width too");
+  return std::nullopt;
 }
 
 }  // namespace rollcalc

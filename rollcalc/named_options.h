@@ -2,7 +2,8 @@
 // rollcalc's named form: the options as given, before any value is read.
 //   rollcalc [table] --roll V --core V --thickness V --length V --weight V
 //     (three of them; with --weight one of --thickness and --length and one
-//     of --roll and --core) [--tare V] [--plies N] [--unit U] [--width V]
+//     of --roll and --core) [--tare V] [--plies N] [--unit [NAME=]U]...
+//     [--width V]
 //     [--density V|NAME] [--speed V] [--format tsv|csv|json] [--mark .|,]
 //   rollcalc --batch [--format F] [--mark M]
 //   rollcalc --materials
@@ -14,15 +15,19 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "arith/table_row.h"
 #include "rollcalc/output_format.h"
+#include "rollcalc/refusal.h"
 
 namespace rollcalc {
 
 // The film's weight, a known quantity beside the four of the solver.
 inline constexpr int kWeightQuantity = arith::kFilmWeight;
 
+// The named form's request as texts: what rollcalc's arguments give, or what
+// a form's fields hold. Each text may carry its unit ("25μm").
 struct NamedOptions {
   bool table = false;      // the leading word "table"
   bool batch = false;      // --batch
@@ -31,26 +36,29 @@ struct NamedOptions {
   // number - 1; exactly three are given in a named compute or table.
   std::array<std::optional<std::string_view>, 4> quantities;
   std::optional<std::string_view> weight, tare, plies;
-  std::optional<std::string_view> unit, width, density, speed;
+  // --unit, once for each computed quantity: "ft", or "length=ft" where a
+  // unit name fits more than one of them.
+  std::vector<std::string_view> units;
+  std::optional<std::string_view> width, density, speed;
   std::optional<OutputFormat> format;
   std::optional<char> mark;
-};
-
-// The reason the arguments are wrong usage.
-struct UsageProblem {
-  std::string reason;
 };
 
 // True when the arguments are for the named form (and not the positional
 // TARGET TEXT1 TEXT2 TEXT3 form).
 bool IsNamedForm(std::span<const std::string_view> args);
 
-// Each option once, as "--name VALUE" or "--name=VALUE"; checks which
-// options go together.
-std::variant<NamedOptions, UsageProblem> ParseNamedOptions(
+// Each option once (--unit once per computed quantity), as "--name VALUE" or
+// "--name=VALUE"; checks that --batch and --materials come alone. Which
+// quantities go together is the request's rule (MakeNamedRequest).
+std::variant<NamedOptions, Refusal> ParseNamedOptions(
     std::span<const std::string_view> args);
 
 // The option name of quantity 1..5: roll, core, thickness, length, weight.
 std::string_view QuantityName(int quantity);
+
+// Which quantities go together: three of the five, with the weight its
+// width and density, one of thickness and length and one of the diameters.
+std::optional<Refusal> CheckQuantities(const NamedOptions& o);
 
 }  // namespace rollcalc

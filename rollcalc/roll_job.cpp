@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/roll_job.h"
 
+#include <vector>
+
 #include "arith/decimal_text.h"
 #include "arith/failure_text.h"
 #include "arith/failures.h"
@@ -8,6 +10,7 @@
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
 #include "rollcalc/materials.h"
+#include "rollcalc/named_request.h"
 #include "rollcalc/value_text.h"
 
 namespace rollcalc {
@@ -24,16 +27,65 @@ arith::UnitKind KindOf(int quantity) {
 }
 
 std::string_view QuantityTitle(int quantity) {
-  constexpr std::array<std::string_view, 4> kTitles{"roll diameter", "core diameter",
-                                                    "film thickness", "film length"};
-  return kTitles[quantity - 1];
+  constexpr std::array<std::string_view, kWeightQuantity> kTitles{
+      "roll diameter", "core diameter", "film thickness", "film length", "film weight"};
+  return kTitles[static_cast<std::size_t>(quantity - 1)];
 }
 
-std::string Option(std::string_view name) { return "--" + std::string(name); }
+// A unit of factor 1 is the base unit, whatever its spelling ("μm", "µm"):
+// a column names it by the base unit's ASCII name.
+bool IsBaseFactor(const arith::Unit& unit) {
+  return arith::ext::Equal(unit.factor, arith::ext::FromInt(1));
+}
+
+std::string_view ColumnUnit(const arith::Unit& unit) {
+  return IsBaseFactor(unit) ? arith::BaseUnit(unit.kind).name : unit.name;
+}
+
+std::string ColumnName(std::string_view prefix, const arith::Unit& unit) {
+  return std::string(prefix) + "_" + std::string(ColumnUnit(unit));
+}
 
 std::string ColumnName(int quantity, const arith::Unit& unit) {
-  const std::string_view unit_name = unit.name == "μm" ? "um" : unit.name;
-  return std::string(QuantityName(quantity)) + "_" + std::string(unit_name);
+  return ColumnName(QuantityName(quantity), unit);
+}
+
+// The least value of an option's measure: no roll has a negative one, and
+// a roll, a film thickness or length, a width, a density or a speed of 0
+// admits no roll; a roll may be wound without a core, a core weigh nothing.
+enum class Least { kAboveZero, kZero };
+struct LeastValue {
+  std::string_view option;
+  Least least;
+};
+constexpr std::array<LeastValue, 9> kLeastValues{{
+    {"roll", Least::kAboveZero},
+    {"core", Least::kZero},
+    {"thickness", Least::kAboveZero},
+    {"length", Least::kAboveZero},
+    {"weight", Least::kAboveZero},
+    {"width", Least::kAboveZero},
+    {"density", Least::kAboveZero},
+    {"speed", Least::kAboveZero},
+    {"tare", Least::kZero},
+}};
+
+Least LeastOf(std::string_view option) {
+  for (const LeastValue& l : kLeastValues) {
+    if (l.option == option) return l.least;
+  }
+  return Least::kZero;  // not reached: every measure is listed
+}
+
+// Nothing for a value at or above the option's least; -0 counts as 0.
+std::optional<Refusal> BelowLeast(std::string_view option, arith::Extended value, bool in_range) {
+  const Least least = LeastOf(option);
+  const arith::Extended zero = arith::ext::FromInt(0);
+  if (least == Least::kAboveZero ? arith::ext::Greater(value, zero) : !arith::ext::Less(value, zero)) {
+    return std::nullopt;
+  }
+  const std::string what = in_range ? "every value of the range must be " : "must be ";
+  return RefuseOption(option, what + (least == Least::kAboveZero ? "more than 0" : "0 or more"));
 }
 
 // --plies: a whole number from 1 to kMaxPlies, digits only.
@@ -67,14 +119,18 @@ struct RollJobBuilder {
   const NamedOptions& o;
   const char mark;  // of the texts read
   RollJob job;
-  std::optional<JobOutcome> problem;
+  std::optional<NamedRequest> problem;
   std::optional<ValueInUnit> width, density, speed, tare;
   std::array<arith::Extended, 3> values{};  // the constants, in their given units
+  const arith::Unit* gross_unit = nullptr;  // the weight's given unit, with --weight
 
-  void Fail(JobOutcome outcome) {
+  void Fail(NamedRequest outcome) {
     if (!problem) problem = std::move(outcome);
   }
-  void Usage(std::string reason) { Fail(UsageProblem{std::move(reason)}); }
+  void Refuse(std::string_view option, std::string message) {
+    Fail(RefuseOption(option, std::move(message)));
+  }
+  void RefuseAll(std::string message) { Fail(RefuseRequest(std::move(message))); }
 
   // With the weight, the missing thickness or length is derived and the
   // missing diameter solved; without it, the one missing quantity is solved.
@@ -99,50 +155,42 @@ struct RollJobBuilder {
       if (!text) continue;
       GivenQuantity& g = job.given_[k];
       g.quantity = q;
-      const std::string option = Option(QuantityName(q));
+      const std::string_view option = QuantityName(q);
       if (IsRange(*text)) {
-        if (!o.table) return Usage(option + ": a range FROM:TO:STEP needs rollcalc table");
-        if (seen_range) return Usage("only one quantity of a table can be a range");
+        if (!o.table) return Refuse(option, "a range FROM:TO:STEP needs rollcalc table");
+        if (seen_range) return RefuseAll("only one quantity of a table can be a range");
         seen_range = true;
         RangeOutcome range = ParseRange(*text, KindOf(q), mark);
-        if (std::holds_alternative<NoNumber>(range)) return NoNumberIn(q, option);
-        if (auto* error = std::get_if<ValueError>(&range)) {
-          return Usage(option + ": " + error->reason);
-        }
+        if (std::holds_alternative<NoNumber>(range)) return Refuse(option, "no number");
+        if (auto* error = std::get_if<ValueError>(&range)) return Refuse(option, error->reason);
         const RangeInUnit& r = std::get<RangeInUnit>(range);
         const auto rows = arith::CountRangeRows(r.from, r.to, r.step);
         if (auto* refusal = std::get_if<arith::RangeRefusal>(&rows)) {
-          return Usage(option + ": " + RefusalReason(*refusal));
+          return Refuse(option, RefusalReason(*refusal));
         }
         g = {q, r.unit, {}, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
         job.rows_ = g.rows;
       } else {
+        // A text that is no number is refused here as in every other
+        // option, though the calculator's field would show its message.
         ValueOutcome value = ParseValue(*text, KindOf(q), mark);
-        if (std::holds_alternative<NoNumber>(value)) return NoNumberIn(q, option);
-        if (auto* error = std::get_if<ValueError>(&value)) {
-          return Usage(option + ": " + error->reason);
-        }
+        if (std::holds_alternative<NoNumber>(value)) return Refuse(option, "no number");
+        if (auto* error = std::get_if<ValueError>(&value)) return Refuse(option, error->reason);
         g.unit = std::get<ValueInUnit>(value).unit;
         values[k] = std::get<ValueInUnit>(value).value;
       }
+      if (q == kWeightQuantity) gross_unit = g.unit;
       ++k;
     }
-    if (o.table && !seen_range) Usage("a table needs one quantity as FROM:TO:STEP");
-  }
-
-  // A quantity's text that is no number answers as a field does; the weight
-  // is no field of the calculator, so its text is wrong usage.
-  void NoNumberIn(int q, const std::string& option) {
-    if (q == kWeightQuantity) return Usage(option + ": no number");
-    Fail(JobNoNumber{option});
+    if (o.table && !seen_range) RefuseAll("a table needs one quantity as FROM:TO:STEP");
   }
 
   void ReadPlies() {
     if (!o.plies || problem) return;
     const std::optional<int> plies = ParsePlies(*o.plies);
     if (!plies) {
-      return Usage("--plies: '" + std::string(*o.plies) + "' is no whole number from 1 to " +
-                   std::to_string(kMaxPlies));
+      return Refuse("plies", "'" + std::string(*o.plies) + "' is no whole number from 1 to " +
+                                 std::to_string(kMaxPlies));
     }
     job.plan_.figures.plies = *plies;
   }
@@ -158,26 +206,86 @@ struct RollJobBuilder {
     }
     ValueOutcome value = ParseValue(*text, kind, mark);
     if (std::holds_alternative<NoNumber>(value) && kind == arith::UnitKind::Density) {
-      return Usage("--density: '" + std::string(*text) +
-                   "' is no number and no material; rollcalc --materials lists them");
+      return Refuse(name, "'" + std::string(*text) +
+                              "' is no number and no material; rollcalc --materials lists them");
     }
-    // Not a field of the calculator, so no field message: wrong usage.
-    if (std::holds_alternative<NoNumber>(value)) return Usage(Option(name) + ": no number");
-    if (auto* error = std::get_if<ValueError>(&value)) {
-      return Usage(Option(name) + ": " + error->reason);
-    }
+    if (std::holds_alternative<NoNumber>(value)) return Refuse(name, "no number");
+    if (auto* error = std::get_if<ValueError>(&value)) return Refuse(name, error->reason);
     into = std::get<ValueInUnit>(value);
   }
 
-  void ReadAnswerUnit() {
-    if (!o.unit || problem) return;
-    const arith::UnitKind kind = KindOf(job.plan_.target);
-    const arith::Unit* unit = arith::FindUnit(kind, *o.unit);
-    if (unit == nullptr) {
-      return Usage("--unit: '" + std::string(*o.unit) + "' is no unit of the " +
-                   std::string(QuantityTitle(job.plan_.target)) + "; use " + UnitList(kind));
+  // A quantity the job computes and the unit it is shown in (nullptr: its
+  // base unit).
+  struct Computed {
+    int quantity;
+    const arith::Unit** unit;
+    bool chosen = false;
+  };
+
+  // The answer always; with the weight the length or thickness it decides;
+  // with a density the film's weight.
+  std::vector<Computed> ComputedQuantities() {
+    std::vector<Computed> computed{{job.plan_.target, &job.plan_.answer_unit}};
+    if (job.plan_.derived != 0) computed.push_back({job.plan_.derived, &job.plan_.derived_unit});
+    if (o.density) computed.push_back({kWeightQuantity, &job.plan_.figures.weight_unit});
+    return computed;
+  }
+
+  // "the roll diameter, the film length and the film weight".
+  static std::string Titles(const std::vector<Computed*>& list, std::string_view last) {
+    std::string text;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) text += i + 1 == list.size() ? last : ", ";
+      text += "the " + std::string(QuantityTitle(list[i]->quantity));
     }
-    if (!arith::ext::Equal(unit->factor, arith::ext::FromInt(1))) job.plan_.answer_unit = unit;
+    return text;
+  }
+
+  // --unit U: the computed quantity whose units hold U, or with NAME=U the
+  // one named; each at most once.
+  void ReadAnswerUnits() {
+    if (o.units.empty() || problem) return;
+    std::vector<Computed> computed = ComputedQuantities();
+    for (std::string_view text : o.units) {
+      const std::size_t equals = text.find('=');
+      const bool named = equals != std::string_view::npos;
+      const std::string name(named ? text.substr(0, equals) : "");
+      const std::string unit_name(named ? text.substr(equals + 1) : text);
+      std::vector<Computed*> asked, fits;
+      for (Computed& c : computed) {
+        if (named && name != QuantityName(c.quantity)) continue;
+        asked.push_back(&c);
+        if (arith::FindUnit(KindOf(c.quantity), unit_name) != nullptr) fits.push_back(&c);
+      }
+      if (asked.empty()) {
+        std::string names;
+        for (const Computed& c : computed) {
+          names += (names.empty() ? "" : ", ") + std::string(QuantityName(c.quantity));
+        }
+        return Refuse("unit", "'" + name + "' is not computed here; use " + names);
+      }
+      if (fits.empty()) {
+        std::string message = "'" + unit_name + "' is no unit of " + Titles(asked, " or ");
+        if (asked.size() == 1) message += "; use " + UnitList(KindOf(asked[0]->quantity));
+        return Refuse("unit", message);
+      }
+      if (fits.size() > 1) {
+        std::string choices;
+        for (std::size_t i = 0; i < fits.size(); ++i) {
+          if (i > 0) choices += i + 1 == fits.size() ? " or " : ", ";
+          choices += std::string(QuantityName(fits[i]->quantity)) + "=" + unit_name;
+        }
+        return Refuse("unit", "'" + unit_name + "' fits " + Titles(fits, " and ") + "; give " +
+                                  choices);
+      }
+      Computed& c = *fits[0];
+      if (c.chosen) {
+        return Refuse("unit", "two units for the " + std::string(QuantityTitle(c.quantity)));
+      }
+      c.chosen = true;
+      const arith::Unit* unit = arith::FindUnit(KindOf(c.quantity), unit_name);
+      if (!IsBaseFactor(*unit)) *c.unit = unit;
+    }
   }
 
   // Every text is read: from here on only output uses a mark.
@@ -187,6 +295,9 @@ struct RollJobBuilder {
   // density and speed; a fault ends the job before any row.
   void Convert() {
     try {
+      // A value below its least is refused, though its conversion would fault.
+      CheckLeastValues();
+      if (problem) return;
       for (std::size_t k = 0; k < job.given_.size(); ++k) {
         GivenQuantity& g = job.given_[k];
         if (g.is_range) continue;
@@ -199,14 +310,37 @@ struct RollJobBuilder {
       if (tare) job.plan_.tare = arith::ToBaseUnit(tare->value, *tare->unit);
       if (o.weight) CheckWeights();
     } catch (const arith::Exception& failure) {
-      Fail(JobFault{arith::FaultText(failure.Message())});
+      Fail(RequestFault{arith::FaultText(failure.Message())});
+    }
+  }
+
+  // Each measure at its least or above (kLeastValues), in the order of the
+  // options' reading. A range's values run one way, so its first and last
+  // decide.
+  void CheckLeastValues() {
+    for (std::size_t k = 0; k < job.given_.size(); ++k) {
+      const GivenQuantity& g = job.given_[k];
+      const std::string_view option = QuantityName(g.quantity);
+      std::optional<Refusal> below;
+      if (!g.is_range) {
+        below = BelowLeast(option, values[k], false);
+      } else if (!(below = BelowLeast(option, g.from, true))) {
+        below = BelowLeast(option, arith::RangeValue(g.from, g.step, g.rows - 1), true);
+      }
+      if (below) return Fail(*below);
+    }
+    for (const auto& [name, value] : {std::pair{"width", &width}, {"density", &density},
+                                      {"speed", &speed}, {"tare", &tare}}) {
+      if (!*value) continue;
+      if (std::optional<Refusal> below = BelowLeast(name, (*value)->value, false)) {
+        return Fail(*below);
+      }
     }
   }
 
   // The film must weigh something: each weight, less the tare, at least a
   // gram. A range's values run one way, so its ends decide.
   void CheckWeights() {
-    if (tare && !arith::ext::GreaterEqual(job.plan_.tare, arith::Extended{})) return Usage("--tare: a core weighs 0 or more");
     for (const GivenQuantity& g : job.given_) {
       if (g.quantity != kWeightQuantity) continue;
       arith::Extended least = g.base;
@@ -223,8 +357,8 @@ struct RollJobBuilder {
       constexpr arith::Extended kOneKilogram = arith::ext::FromInt(1);
       if (!arith::ext::Greater(net, arith::Extended{}) ||
           (arith::ext::Less(net, kOneKilogram) && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
-        return Usage(tare ? "--tare: the core weighs as much as the roll or more"
-                          : "--weight: the film must weigh more than 0");
+        if (tare) return Refuse("tare", "the core weighs as much as the roll or more");
+        return Refuse("weight", "the film must weigh more than 0");
       }
     }
   }
@@ -237,22 +371,29 @@ struct RollJobBuilder {
       case ColumnWhen::kWithWidth: return job.plan_.with_figures && f.width.has_value();
       case ColumnWhen::kWithDensity: return job.plan_.with_figures && f.density.has_value();
       case ColumnWhen::kWithSpeed: return job.plan_.with_figures && f.speed.has_value();
+      case ColumnWhen::kWithWeight: return gross_unit != nullptr;
     }
     return false;
   }
 
-  // A quantity's header has the unit of its cells: the answer's, the base
-  // unit of the derived quantity, or the unit it was given in.
+  // A header has the unit of its cells: a quantity's the answer's or the
+  // derived quantity's (as --unit chose, else the base unit) or the one it
+  // was given in; the gross weight's as given; the film weight's as chosen.
   std::string Header(const Column& column) const {
+    if (column.value == ColumnValue::kGross) return ColumnName(column.name, *gross_unit);
+    if (column.value == ColumnValue::kWeight && job.plan_.figures.weight_unit != nullptr) {
+      return ColumnName(column.name, *job.plan_.figures.weight_unit);
+    }
     if (column.value != ColumnValue::kQuantity) {
       return column.unit.empty() ? std::string(column.name) : std::string(column.name) + "_" + std::string(column.unit);
     }
     const int q = column.quantity;
-    if (q == job.plan_.target) {
-      const arith::Unit* unit = job.plan_.answer_unit;
-      return ColumnName(q, unit ? *unit : arith::BaseUnit(KindOf(q)));
+    const arith::Unit* chosen = q == job.plan_.target    ? job.plan_.answer_unit
+                                : q == job.plan_.derived ? job.plan_.derived_unit
+                                                         : nullptr;
+    if (q == job.plan_.target || q == job.plan_.derived) {
+      return ColumnName(q, chosen ? *chosen : arith::BaseUnit(KindOf(q)));
     }
-    if (q == job.plan_.derived) return ColumnName(q, arith::BaseUnit(KindOf(q)));
     return ColumnName(q, *job.given_[job.given_of_[static_cast<std::size_t>(q - 1)]].unit);
   }
 
@@ -261,6 +402,7 @@ struct RollJobBuilder {
     for (std::size_t k = 0; k < job.given_.size(); ++k) {
       const int q = job.given_[k].quantity;
       if (q <= arith::FilmLength) job.given_of_[static_cast<std::size_t>(q - 1)] = k;
+      if (q == kWeightQuantity) job.gross_of_ = k;
     }
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
       if (!Has(kColumns[i])) continue;
@@ -287,7 +429,8 @@ struct RollJobBuilder {
   }
 };
 
-JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
+NamedRequest MakeNamedRequest(const NamedOptions& options, char mark) {
+  if (std::optional<Refusal> refusal = CheckQuantities(options)) return *refusal;
   RollJobBuilder b(options, mark);
   b.ReadQuantities();
   b.ReadFigureInput("width", options.width, arith::UnitKind::Width, b.width);
@@ -295,7 +438,7 @@ JobOutcome MakeRollJob(const NamedOptions& options, char mark) {
   b.ReadFigureInput("speed", options.speed, arith::UnitKind::Speed, b.speed);
   b.ReadFigureInput("tare", options.tare, arith::UnitKind::Weight, b.tare);
   b.ReadPlies();
-  b.ReadAnswerUnit();
+  b.ReadAnswerUnits();
   if (b.problem) return std::move(*b.problem);
   b.SetOutputMark();
   b.Convert();

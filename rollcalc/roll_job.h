@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "arith/table_row.h"
@@ -68,6 +67,7 @@ class RollJob {
 
   void SetRangeCell(Cell& cell, arith::Extended value, std::string& text) const;
   void SetQuantityCell(int quantity, RowCells& cells) const;
+  void SetGivenCell(const GivenQuantity& g, Cell& cell, RowCells& cells) const;
 
   // The arithmetic of every row: the target, the derived quantity, the
   // tare, the answer's unit (nullptr: the base unit, the field text), the
@@ -80,24 +80,12 @@ class RollJob {
   // target and the derived quantity. (Indices: the job is moved.)
   static constexpr std::size_t kNotGiven = 3;
   std::array<std::size_t, 4> given_of_{kNotGiven, kNotGiven, kNotGiven, kNotGiven};
+  std::size_t gross_of_ = kNotGiven;  // which of given_ is the weight
   // The job's columns, as indices into kColumns, and their headers.
   std::array<std::size_t, kColumnCount> columns_{};
   std::size_t column_count_ = 0;
   std::vector<std::string> column_names_;
   std::vector<std::string_view> column_views_;
 };
-
-// What the values of the options come to.
-struct JobNoNumber {
-  std::string reason;  // which option, for a table's message
-};
-struct JobFault {
-  std::string text;  // the fault box text of a conversion
-};
-using JobOutcome = std::variant<RollJob, JobNoNumber, JobFault, UsageProblem>;
-
-// Reads and converts every value with the decimal mark `mark`; the job
-// writes its numbers with that mark too, or the full stop for JSON.
-JobOutcome MakeRollJob(const NamedOptions& options, char mark);
 
 }  // namespace rollcalc

@@ -38,7 +38,11 @@ void RollJob::SetQuantityCell(int q, RowCells& cells) const {
     if (cells.values.derived) return cell.SetNumber(*cells.values.derived);
     return cell.Clear();
   }
-  const GivenQuantity& g = given_[given_of_[static_cast<std::size_t>(q - 1)]];
+  SetGivenCell(given_[given_of_[static_cast<std::size_t>(q - 1)]], cell, cells);
+}
+
+// A given quantity's cell: its constant, or the range's value of the row.
+void RollJob::SetGivenCell(const GivenQuantity& g, Cell& cell, RowCells& cells) const {
   if (!g.is_range) return cell.SetNumberText(g.text);
   if (cells.values.range_value) return SetRangeCell(cell, *cells.values.range_value, cells.range_text);
   cell.Clear();
@@ -65,6 +69,7 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
     std::optional<arith::Rounded> figure;
     switch (column.value) {
       case ColumnValue::kQuantity: SetQuantityCell(column.quantity, cells); continue;
+      case ColumnValue::kGross: SetGivenCell(given_[gross_of_], cell, cells); continue;
       case ColumnValue::kWraps: figure = f.wraps; break;
       case ColumnValue::kArea: figure = f.area; break;
       case ColumnValue::kWeight: figure = f.weight; break;

@@ -112,7 +112,9 @@ std::string UnitList(arith::UnitKind kind) {
   std::string list;
   std::string_view last;
   for (const arith::Unit& unit : arith::Units()) {
-    if (unit.kind != kind || unit.name == "μm") continue;
+    // A unit of factor 1 past the first is the base unit spelt otherwise.
+    const bool base_factor = arith::ext::Equal(unit.factor, arith::ext::FromInt(1));
+    if (unit.kind != kind || (base_factor && &unit != &arith::BaseUnit(kind))) continue;
     if (!last.empty()) list.append(list.empty() ? "" : ", ").append(last);
     last = unit.name;
   }

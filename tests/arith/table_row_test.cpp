@@ -46,6 +46,10 @@ RowValues StepByStep(const RowPlan& p, std::uint32_t i) {
             : ThicknessFromWeight(net, *in.width, q[FilmLength], *in.density, in.plies);
     out.derived = d;
     q[static_cast<std::size_t>(p.derived)] = RoundedValue(d);
+    if (p.derived_unit != nullptr) {
+      out.derived = RoundToDecimals(FromBaseUnit(RoundedValue(d), *p.derived_unit),
+                                    p.derived_unit->decimals);
+    }
   }
   std::array<long double, 5> g{0, q[1], q[2], q[3], q[4]};
   if (in.plies != 1) {
@@ -154,6 +158,12 @@ std::vector<RowCase> Cases() {
   weights.tare = 1.2L;
   weights.figures = {1000, 1.39L, 300, std::nullopt, 1};
   cases.push_back({"LengthFromWeight", weights, 2000});
+
+  // The same shown in feet, the film's weight in pounds.
+  RowPlan shown = weights;
+  shown.derived_unit = &ft;
+  shown.figures.weight_unit = &lb;
+  cases.push_back({"LengthInFeetWeightInPounds", shown, 2000});
 
   // The thickness from the weight in pounds, two plies, the core solved.
   RowPlan pounds = Plan(CoreDiameter, kFilmWeight, 10, 2.5L, lb);

@@ -27,7 +27,8 @@ constexpr UnitCase kUnitCases[] = {
     {UnitKind::Diameter, "m", "1000", "0.31823", "318.23"},
     {UnitKind::Diameter, "in", "25.4", "3", "76.2"},           // 3 × 25.4
     {UnitKind::Thickness, "um", "1", "25", "25"},
-    {UnitKind::Thickness, "μm", "1", "25", "25"},
+    {UnitKind::Thickness, "μm", "1", "25", "25"},  // the Greek mu
+    {UnitKind::Thickness, "µm", "1", "25", "25"},  // the micro sign
     {UnitKind::Thickness, "mm", "1000", "0.025", "25"},
     {UnitKind::Thickness, "mil", "25.4", "0.5", "12.7"},       // half a mil
     {UnitKind::Thickness, "ga", "0.254", "100", "25.4"},       // 100 ga = 1 mil

@@ -115,16 +115,17 @@ class Formats(unittest.TestCase):
         self.assertEqual(records[-1]["length_m"], 19924.73)
 
     def test_fault_and_no_solution_rows_read_back(self):
-        args = ["table", "--roll", "318.23", "--core", "76", "--thickness", "0:50:25",
+        # 10^-20 um gives a length beyond the int64 range of hundredths.
+        args = ["table", "--roll", "318.23", "--core", "76", "--thickness", "1e-20:50:25",
                 "--speed", "300"]
         texts = self.outputs(args)
         rows = read_tsv(texts["tsv"])
-        self.assertEqual(rows[1], ["318.23", "76", "0", "0 による浮動小数点数除算.", "", ""])
+        self.assertEqual(rows[1], ["318.23", "76", "1E-20", "不正な浮動小数点数演算命令.", "", ""])
         self.assertEqual(read_csv(texts["csv"]), rows)
         self.assert_json_numbers(texts["json"], rows)
         first = json.loads(texts["json"])[0]
         self.assertIsNone(first["length_m"])
-        self.assertEqual(first["error"], "0 による浮動小数点数除算.")
+        self.assertEqual(first["error"], "不正な浮動小数点数演算命令.")
         self.assertNotIn("error", json.loads(texts["json"])[1])
 
     def test_batch_records_read_back(self):

@@ -45,11 +45,12 @@ const std::string kReadme = Flat(Read(TAVOLINE_SOURCE_DIR "/README.md"));
 const std::string kHelpText = Flat(rollcalc::kHelp);
 
 // The names of `kind`'s units in table order; "um" and "μm" (one unit, two
-// spellings) come as one entry joined by `or`.
+// spellings) come as one entry joined by `or`. The micro sign's "µm", a
+// third spelling that looks as the Greek one, is named apart in the texts.
 std::vector<std::string> UnitNames(UnitKind kind, std::string_view micro, std::string_view or_word) {
   std::vector<std::string> names;
   for (const arith::Unit& unit : arith::Units()) {
-    if (unit.kind != kind) continue;
+    if (unit.kind != kind || unit.name == "µm") continue;
     if (unit.name == "μm") {
       names.back() += std::string(or_word) + std::string(micro);
     } else {
@@ -104,7 +105,7 @@ TEST(Lists, ManualTableNamesEveryUnitAndFactor) {
   for (const KindText& k : rows) {
     std::vector<std::string> factors;
     for (const arith::Unit& unit : arith::Units()) {
-      if (unit.kind == k.kind && unit.name != "μm") factors.push_back(arith::FormatDecimal(unit.factor, '.'));
+      if (unit.kind == k.kind && unit.name != "μm" && unit.name != "µm") factors.push_back(arith::FormatDecimal(unit.factor, '.'));
     }
     const std::string expected =
         std::string(k.label) + " " + Joined(UnitNames(k.kind, "\\(*mm", " or "), "", "", ", ") + " " +
@@ -147,8 +148,12 @@ TEST(Lists, ManualDescribesEveryFigureInOrder) {
     if (column.value == rollcalc::ColumnValue::kQuantity) continue;
     const std::string header = column.unit.empty() ? std::string(column.name)
                                                    : std::string(column.name) + "_" + std::string(column.unit);
-    const std::size_t found = kManual.find(".B " + header + " ", at);
-    EXPECT_NE(found, std::string::npos) << "rollcalc.1.in's list of figures should have " << header
+    // The gross weight is in the unit the weight was given in.
+    const std::string entry = column.value == rollcalc::ColumnValue::kGross
+                                  ? ".BI " + header + "_ UNIT "
+                                  : ".B " + header + " ";
+    const std::size_t found = kManual.find(entry, at);
+    EXPECT_NE(found, std::string::npos) << "rollcalc.1.in's list of figures should have " << entry
                                         << " after the figures before it";
     if (found != std::string::npos) at = found;
   }

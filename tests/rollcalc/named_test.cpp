@@ -35,7 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"Core", {"--roll=318.23", "--thickness=25", "--length=3000"}, 0, "76.01\n", ""},
         OutputCase{"Thickness", {"--length", "3000", "--core", "76", "--roll", "318.23"}, 0, "25\n", ""},
         OutputCase{"Length", {"--roll", "318.23", "--core", "76", "--thickness", "25"}, 0, "3000.04\n", ""},
-        OutputCase{"NegativeValue", {"--roll", "1", "--core", "-5", "--length", "3000"}, 0, "-0.01\n", ""},
         // Units: d 3 in = 76.2 mm, t 1 mil = 25.4 um, L 3000 ft = 914.4 m;
         // D = √(914.4 × 25.4 × 4 ÷ π + 76.2²) = √(29572.4… + 5806.44) = 188.09
         OutputCase{"Imperial", {"--core", "3in", "--thickness", "1mil", "--length", "3000ft"}, 0, "188.09\n", ""},
@@ -45,7 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
         // D = √(2999.999… × 25.4 × 4 ÷ π + 76²) = √(97021.4… + 5776) = 320.62
         OutputCase{"GaugeAndYards", {"--core", "76mm", "--thickness", "100ga", "--length", "3280.84yd"}, 0,
                   "320.62\n", ""},
+        // The Greek mu (U+03BC) and the keyboards' micro sign (U+00B5) alike.
         OutputCase{"MicroSign", {"--core", "0.076m", "--thickness", "25μm", "--length", "3000m"}, 0, "318.23\n", ""},
+        OutputCase{"KeyboardMicroSign", {"--core", "76", "--thickness", "25 µm", "--length", "3000"}, 0,
+                  "318.23\n", ""},
+        OutputCase{"InMicroSign", {"--roll", "318.23", "--core", "76", "--length", "3000", "--unit", "µm"}, 0,
+                  "25\n", ""},
+        OutputCase{"MicroSignRecord", {"--roll", "318.23", "--core", "76", "--length", "3000", "--unit", "µm",
+                                       "--format", "csv"}, 0,
+                  "roll_mm,core_mm,thickness_um,length_m,wraps\r\n318.23,76,25,3000,4844.6\r\n", ""},
         // The answer in a unit: 318.23 ÷ 25.4 = 12.52874… in; 25 ÷ 25.4 =
         // 0.98425… mil; 25 ÷ 0.254 = 98.425… ga; 3000.04 ÷ 0.3048 = 9842.650… ft;
         // ÷ 0.9144 = 3280.883… yd; ÷ 1000 = 3.00004 km; 318.23 ÷ 10 cm.
@@ -65,11 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "3.00004\n", ""},
         OutputCase{"InBaseUnit", {"--roll", "318.23", "--core", "76", "--length", "3000", "--unit", "μm"}, 0,
                   "25\n", ""},
-        // As the positional form: no number, no solution, faults.
-        OutputCase{"NoNumber", {"--core", "7 6", "--thickness", "25", "--length", "3000"}, 0, "数値不正\n", ""},
+        // As the positional form: no solution, faults.
         OutputCase{"Impossible", {"--roll", "100", "--thickness", "25", "--length", "3000"}, 0, "数値不正\n", ""},
-        OutputCase{"ZeroDivide", {"--roll", "318.23", "--core", "76", "--thickness", "0"}, 3, "",
-                  "0 による浮動小数点数除算.\n"},
+        // L = π (D² − d²) ÷ 4t with t = 10^-4930 um: beyond the extended range.
+        OutputCase{"SolveOverflows", {"--roll", "318.23", "--core", "76", "--thickness", "1e-4930"}, 3, "",
+                  "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"},
+        // A core as small as can be: a roll wound without one, D = √(4Lt ÷ π).
+        OutputCase{"NoCore", {"--core", "0", "--thickness", "25", "--length", "3000"}, 0, "309.02\n", ""},
         OutputCase{"ConversionOverflows", {"--core", "1e4932in", "--thickness", "25", "--length", "3000"}, 3, "",
                   "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"},
         // A record: the worked roll with PET at 1000 mm and 300 m/min (the
@@ -95,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"RecordWithoutSolution",
                   {"--roll", "76", "--core", "76", "--length", "3000", "--speed", "300"}, 0,
                   "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\trun_time_min\n76\t76\t数値不正\t3000\t\t\n", ""},
-        // The figures fault as the answer does: wraps 0 × 1000 ÷ 0.
-        OutputCase{"RecordFault", {"--core", "76", "--thickness", "0", "--length", "3000", "--speed", "300"}, 3, "",
-                  "不正な浮動小数点数演算命令.\n"}),
+        // The figures fault as the answer does: d² = 10^5000 overflows.
+        OutputCase{"RecordFault", {"--core", "1e2500", "--thickness", "25", "--length", "3000", "--speed", "300"},
+                  3, "", "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

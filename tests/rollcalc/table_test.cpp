@@ -43,17 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "roll_mm\tcore_mm\tthickness_um\tlength_yd\twraps\n318.23\t76\t25\t3280.88\t4844.6\n", ""},
         // A table of one row reports a fault in the row as any table does.
         OutputCase{"OneFaultRow",
-                  {"table", "--roll", "318.23", "--core", "76", "--thickness", "0:0:1"},
+                  {"table", "--roll", "318.23", "--core", "76", "--thickness", "1e-4930:1e-4930:1"},
                   0,
                   "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\n"
-                  "318.23\t76\t0\t0 による浮動小数点数除算.\t\n", ""},
+                  "318.23\t76\t1E-4930\t浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\t\n", ""},
         // A row that faults or has no solution keeps its place; the others
-        // are computed as usual.
+        // are computed as usual. (10^-20 um gives some 3·10^24 m, beyond
+        // the int64 range of hundredths.)
         OutputCase{"FaultAndNoSolutionRows",
-                  {"table", "--roll", "318.23", "--core", "76", "--thickness", "0:50:25"},
+                  {"table", "--roll", "318.23", "--core", "76", "--thickness", "1e-20:50:25"},
                   0,
                   "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\n"
-                  "318.23\t76\t0\t0 による浮動小数点数除算.\t\n"
+                  "318.23\t76\t1E-20\t不正な浮動小数点数演算命令.\t\n"
                   "318.23\t76\t25\t3000.04\t4844.6\n"
                   "318.23\t76\t50\t1500.02\t2422.3\n", ""},
         OutputCase{"NoSolutionRows",

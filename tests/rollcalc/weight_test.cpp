@@ -12,6 +12,10 @@ namespace {
 
 const std::string kHeader =
     "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\tarea_m2\tweight_kg\n";
+// With --weight the weight as given, the core's with it (gross_kg), stands
+// beside the quantities; weight_kg is the film's, net of the tare.
+const std::string kWeightHeader =
+    "roll_mm\tcore_mm\tthickness_um\tlength_m\tgross_kg\twraps\tarea_m2\tweight_kg\n";
 
 // W = L × w × t × ρ × N ÷ 10^6 (kg, m, mm, um, g/cm3, plies); the derived
 // length or thickness is rounded to hundredths and goes into the solve as
@@ -27,14 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"StockRoll",
                    {"--weight", "23.4", "--tare", "1.2", "--thickness", "25", "--width", "1000",
                     "--density", "PET", "--core", "76"},
-                   0, kHeader + "161.59\t76\t25\t638.85\t1711.8\t638.85\t22.2\n", ""},
+                   0, kWeightHeader + "161.59\t76\t25\t638.85\t23.4\t1711.8\t638.85\t22.2\n", ""},
         // The same in other units: 23.4 kg and 1200 g; the roll given, the
         // core solved: √(161.59² − 20335.23) = √(26111.33 − 20335.23) =
         // √5776.10 = 76.0007 -> 76.
         OutputCase{"StockRollCoreSolved",
                    {"--weight", "23.4kg", "--tare", "1200g", "--thickness", "25", "--width", "1000",
                     "--density", "PET", "--roll", "161.59"},
-                   0, kHeader + "161.59\t76\t25\t638.85\t1711.8\t638.85\t22.2\n", ""},
+                   0, kWeightHeader + "161.59\t76\t25\t638.85\t23.4\t1711.8\t638.85\t22.2\n", ""},
         // The gauge check: 104.3 kg of 3000 m at 1000 mm PET. t = 104.3e6 ÷
         // (3000 × 1000 × 1.39) = 104300000 ÷ 4170000 = 25.01199… -> 25.01 um;
         // D = √(3000 × 25.01 × 4 ÷ π + 5776) = √(95531.16 + 5776) =
@@ -43,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"GaugeCheck",
                    {"--weight", "104.3", "--length", "3000", "--width", "1000", "--density", "PET",
                     "--core", "76"},
-                   0, kHeader + "318.29\t76\t25.01\t3000\t4843.9\t3000\t104.3\n", ""},
+                   0, kWeightHeader + "318.29\t76\t25.01\t3000\t104.3\t4843.9\t3000\t104.3\n", ""},
         // Lay-flat tubing, 2 plies of 50 um LDPE, 500 mm flat, 70 kg with a
         // 1 kg core: L = 69e6 ÷ (500 × 50 × 0.92 × 2) = 69000000 ÷ 46000 =
         // 1500 m; D = √(1500 × 2 × 50 × 4 ÷ π + 5776) = √(190985.93 + 5776) =
@@ -52,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"Tubing",
                    {"--weight", "70", "--tare", "1", "--thickness", "50", "--plies", "2", "--width",
                     "500", "--density", "LDPE", "--core", "76"},
-                   0, kHeader + "443.58\t76\t50\t1500\t1837.9\t750\t69\n", ""},
+                   0, kWeightHeader + "443.58\t76\t50\t1500\t70\t1837.9\t750\t69\n", ""},
         // The tubing from its length: the weight counts both plies,
         // 1500 × 500 × 50 × 0.92 × 2 ÷ 10^6 = 69 kg.
         OutputCase{"TubingByLength",
@@ -81,29 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--weight", "51.59lb", "--tare", "2.65lb", "--thickness", "1mil", "--width",
                     "40in", "--density", "PET", "--core", "3in", "--unit", "in"},
                    0,
-                   "roll_in\tcore_in\tthickness_mil\tlength_m\twraps\tarea_m2\tweight_kg\n"
-                   "6.3264\t3\t1\t618.85\t1663.2\t628.75\t22.199\n",
+                   "roll_in\tcore_in\tthickness_mil\tlength_m\tgross_lb\twraps\tarea_m2\tweight_kg\n"
+                   "6.3264\t3\t1\t618.85\t51.59\t1663.2\t628.75\t22.199\n",
                    ""},
         // A roll of 76 mm on no core: 20 kg makes 575.54 m, which leaves no
         // room for a core (the target has no solution).
         OutputCase{"NoSolution",
                    {"--weight", "20", "--thickness", "25", "--width", "1000", "--density", "PET",
                     "--roll", "76"},
-                   0, kHeader + "76\t数値不正\t25\t575.54\t\t\t\n", ""},
+                   0, kWeightHeader + "76\t数値不正\t25\t575.54\t20\t\t\t\n", ""},
         // JSON: numbers, and null with the field message in "error".
         OutputCase{"NoSolutionJson",
                    {"--weight", "20", "--thickness", "25", "--width", "1000", "--density", "PET",
                     "--roll", "76", "--format", "json"},
                    0,
                    "[\n{\"roll_mm\": 76, \"core_mm\": null, \"thickness_um\": 25, \"length_m\": "
-                   "575.54, \"wraps\": null, \"area_m2\": null, \"weight_kg\": null, \"error\": "
+                   "575.54, \"gross_kg\": 20, \"wraps\": null, \"area_m2\": null, \"weight_kg\": null, \"error\": "
                    "\"数値不正\"}\n]\n",
                    ""},
-        // p = 0 × 25 × 1.39: the length's division faults as the answer does.
-        OutputCase{"ZeroWidthFaults",
-                   {"--weight", "20", "--thickness", "25", "--width", "0", "--density", "PET",
-                    "--core", "76"},
-                   3, "", "0 による浮動小数点数除算.\n"},
         // A table by weight: 10, 20 and 30 kg less 1.2 kg. 8.8e6 ÷ 34750 =
         // 253.237 -> 253.24 m, D = √(8060.89 + 5776) = 117.63; 18.8e6 ÷
         // 34750 = 541.007 -> 541.01, D = √(17220.97 + 5776) = 151.65;
@@ -112,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"table", "--weight", "10:30:10", "--tare", "1.2", "--thickness", "25",
                     "--width", "1000", "--density", "PET", "--core", "76"},
                    0,
-                   kHeader + "117.63\t76\t25\t253.24\t832.6\t253.24\t8.8\n"
-                             "151.65\t76\t25\t541.01\t1513\t541.01\t18.8\n"
-                             "179.32\t76\t25\t828.78\t2066.4\t828.78\t28.8\n",
+                   kWeightHeader + "117.63\t76\t25\t253.24\t10\t832.6\t253.24\t8.8\n"
+                                   "151.65\t76\t25\t541.01\t20\t1513\t541.01\t18.8\n"
+                                   "179.32\t76\t25\t828.78\t30\t2066.4\t828.78\t28.8\n",
                    ""},
         // A weight beyond any roll faults in its own row only: 1 kg gives
         // 10^6 ÷ 34750 = 28.776 -> 28.78 m, D = √(916.09 + 5776) = 81.806 ->
@@ -124,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"table", "--weight", "1:1e29:1e29", "--thickness", "25", "--width", "1000",
                     "--density", "PET", "--core", "76"},
                    0,
-                   kHeader + "81.81\t76\t25\t28.78\t116.2\t28.78\t1\n"
-                             "不正な浮動小数点数演算命令.\t76\t25\t\t\t\t\n",
+                   kWeightHeader + "81.81\t76\t25\t28.78\t1\t116.2\t28.78\t1\n"
+                                   "不正な浮動小数点数演算命令.\t76\t25\t\t1E29\t\t\t\n",
                    ""},
         // A table of gauges for one weight: 104.3 kg of 2900 and 3100 m.
         // t = 104300000 ÷ 4031000 = 25.8745 -> 25.87, D = √(2900 × 25.87 ×
@@ -137,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"table", "--length", "2900:3100:200", "--weight", "104.3", "--width", "1000",
                     "--density", "PET", "--core", "76"},
                    0,
-                   kHeader + "318.27\t76\t25.87\t2900\t4682.5\t2900\t104.3\n"
-                             "318.33\t76\t24.21\t3100\t5004.8\t3100\t104.3\n",
+                   kWeightHeader + "318.27\t76\t25.87\t2900\t104.3\t4682.5\t2900\t104.3\n"
+                                   "318.33\t76\t24.21\t3100\t104.3\t5004.8\t3100\t104.3\n",
                    ""}),
     CaseName());
 
@@ -191,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"NegativeTare",
                    {"--weight", "20", "--tare", "-1", "--thickness", "25", "--width", "1000",
                     "--density", "PET", "--core", "76"},
-                   "--tare: a core weighs 0 or more"},
+                   "--tare: must be 0 or more"},
         // Less than half a gram of film is none.
         ReasonCase{"HalfAGram",
                    {"--weight", "1.2004", "--tare", "1.2", "--thickness", "25", "--width", "1000",
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"ZeroWeight",
                    {"--weight", "0", "--thickness", "25", "--width", "1000", "--density", "PET",
                     "--core", "76"},
-                   "--weight: the film must weigh more than 0"},
+                   "--weight: must be more than 0"},
         ReasonCase{"WeightNoNumber",
                    {"--weight", "2.0.0", "--thickness", "25", "--width", "1000", "--density", "PET",
                     "--core", "76"},

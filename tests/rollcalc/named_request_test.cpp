@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// MakeNamedRequest as a form calls it: the quantities' texts set field by
+// field (no arguments parsed), a refusal read as the option at fault and
+// its message, a job's columns and cells.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rollcalc/named_request.h"
+#include "rollcalc/output_format.h"
+
+namespace rollcalc {
+namespace {
+
+// The stock roll of the README: 23.4 kg with a 1.2 kg core, 25 um PET at
+// 1000 mm on a 76 mm core.
+NamedOptions StockRoll() {
+  NamedOptions o;
+  o.weight = "23.4";
+  o.tare = "1.2";
+  o.quantities[2] = "25";  // thickness
+  o.quantities[1] = "76";  // core
+  o.width = "1000";
+  o.density = "PET";
+  return o;
+}
+
+struct RefusalCase {
+  const char* name;
+  std::function<void(NamedOptions&)> change;
+  std::string option;  // "" for the request as a whole
+  std::string message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class NamedRequestRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(NamedRequestRefusal, NamesTheOptionAtFault) {
+  NamedOptions o = StockRoll();
+  GetParam().change(o);
+  const NamedRequest request = MakeNamedRequest(o, '.');
+  const Refusal* refusal = std::get_if<Refusal>(&request);
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(refusal->option, GetParam().option);
+  EXPECT_EQ(refusal->message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, NamedRequestRefusal,
+    testing::Values(
+        RefusalCase{"NegativeThickness", [](NamedOptions& o) { o.quantities[2] = "-25"; }, "thickness",
+                    "must be more than 0"},
+        RefusalCase{"NegativeCore", [](NamedOptions& o) { o.quantities[1] = "-1in"; }, "core",
+                    "must be 0 or more"},
+        RefusalCase{"ZeroWidth", [](NamedOptions& o) { o.width = "0"; }, "width", "must be more than 0"},
+        RefusalCase{"NegativeDensity", [](NamedOptions& o) { o.density = "-1.39"; }, "density",
+                    "must be more than 0"},
+        RefusalCase{"NoNumber", [](NamedOptions& o) { o.quantities[1] = "seventy"; }, "core", "no number"},
+        RefusalCase{"ZeroWeight", [](NamedOptions& o) { o.weight = "0"; }, "weight", "must be more than 0"},
+        RefusalCase{"TareAsHeavy", [](NamedOptions& o) { o.tare = "23.4kg"; }, "tare",
+                    "the core weighs as much as the roll or more"},
+        RefusalCase{"TwoQuantities", [](NamedOptions& o) { o.quantities[1].reset(); }, "",
+                    "give three of --roll, --core, --thickness, --length and --weight"},
+        RefusalCase{"WeightWithoutDensity", [](NamedOptions& o) { o.density.reset(); }, "weight",
+                    "needs --width and --density too"},
+        RefusalCase{"UnitFitsTwo", [](NamedOptions& o) { o.units = {"m"}; }, "unit",
+                    "'m' fits the roll diameter and the film length; give roll=m or length=m"},
+        RefusalCase{"WrongUnit", [](NamedOptions& o) { o.quantities[2] = "25 furlong"; }, "thickness",
+                    "unknown unit 'furlong'; use um, mm, mil or ga"}),
+    [](const testing::TestParamInfo<RefusalCase>& c) { return std::string(c.param.name); });
+
+TEST(NamedRequest, RefusalReadsAsRollcalcPrintsIt) {
+  EXPECT_EQ((Refusal{"thickness", "must be more than 0"}).Reason(), "--thickness: must be more than 0");
+  EXPECT_EQ((Refusal{"", "only one quantity of a table can be a range"}).Reason(),
+            "only one quantity of a table can be a range");
+}
+
+std::vector<std::string> RowTexts(const RollJob& job, std::uint32_t i) {
+  RowCells cells;
+  job.ComputeRow(i, cells);
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < cells.count; ++k) texts.push_back(CellText(cells.cells[k], job.mark()));
+  return texts;
+}
+
+TEST(NamedRequest, StockRollInTheUnitsAsked) {
+  NamedOptions o = StockRoll();
+  o.units = {"ft", "lb"};
+  NamedRequest request = MakeNamedRequest(o, '.');
+  const RollJob* job = std::get_if<RollJob>(&request);
+  ASSERT_NE(job, nullptr);
+  EXPECT_EQ(job->target(), 1);
+  EXPECT_EQ(job->derived(), 4);
+  const std::vector<std::string_view> columns{"roll_mm", "core_mm", "thickness_um", "length_ft",
+                                              "gross_kg", "wraps",   "area_m2",      "weight_lb"};
+  EXPECT_EQ(job->columns(), columns);
+  // 638.85 m = 2095.96 ft; the net 22.2 kg = 48.9426… lb.
+  EXPECT_EQ(RowTexts(*job, 0), (std::vector<std::string>{"161.59", "76", "25", "2095.96", "23.4",
+                                                         "1711.8", "638.85", "48.9426"}));
+}
+
+TEST(NamedRequest, TableWithTheDecimalComma) {
+  NamedOptions o;
+  o.table = true;
+  o.quantities[0] = "100:300:100";
+  o.quantities[1] = "76";
+  o.quantities[2] = "25,5µm";
+  NamedRequest request = MakeNamedRequest(o, ',');
+  const RollJob* job = std::get_if<RollJob>(&request);
+  ASSERT_NE(job, nullptr);
+  EXPECT_EQ(job->rows(), 3u);
+  EXPECT_EQ(job->mark(), ',');
+  EXPECT_EQ(RowTexts(*job, 2)[2], "25,5");
+}
+
+TEST(NamedRequest, ConversionBeyondTheRangeIsAFault) {
+  NamedOptions o;
+  o.quantities[1] = "1e4932in";
+  o.quantities[2] = "25";
+  o.quantities[3] = "3000";
+  NamedRequest request = MakeNamedRequest(o, '.');
+  const RequestFault* fault = std::get_if<RequestFault>(&request);
+  ASSERT_NE(fault, nullptr);
+  EXPECT_EQ(fault->text, "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.");
+  // The next request computes as the first would.
+  o.quantities[1] = "76";
+  request = MakeNamedRequest(o, '.');
+  ASSERT_NE(std::get_if<RollJob>(&request), nullptr);
+  EXPECT_EQ(RowTexts(std::get<RollJob>(request), 0)[0], "318.23");
+}
+
+}  // namespace
+}  // namespace rollcalc
