@@ -13,11 +13,16 @@
 # runs in the build's own Wine prefix (TAVOLINE_WINE_BUILD, read by
 # scripts/wine-run), prepared by the fixture wine_prefix_<build> below: the
 # two builds' tests run side by side without sharing the prefix's state.
+# In the aarch64 cross build (PROJECT_CROSS_NAME, cmake/arm64_build.cmake)
+# every test carries "arm64" and its name starts with arm64_; it runs under
+# qemu-user (scripts/arm64-run).
 #   project_test(<name> <kind>... COMMAND <command> <arg>...)
 # Further properties: set_tests_properties(${PROJECT_TEST_PREFIX}<name> ...).
 set(PROJECT_TEST_KINDS unit widget process e2e package)
 if(WIN32)
   set(PROJECT_TEST_PREFIX ${PROJECT_WINDOWS_NAME}_)
+elseif(PROJECT_CROSS_NAME)
+  set(PROJECT_TEST_PREFIX ${PROJECT_CROSS_NAME}_)
 else()
   set(PROJECT_TEST_PREFIX "")
 endif()
@@ -39,6 +44,8 @@ function(project_test name)
     set_tests_properties(${test} PROPERTIES LABELS "${kinds};wine"
       FIXTURES_REQUIRED wine_prefix_${PROJECT_WINDOWS_NAME}
       ENVIRONMENT_MODIFICATION TAVOLINE_WINE_BUILD=set:${PROJECT_WINDOWS_NAME})
+  elseif(PROJECT_CROSS_NAME)
+    set_tests_properties(${test} PROPERTIES LABELS "${kinds};${PROJECT_CROSS_NAME}")
   else()
     set_tests_properties(${test} PROPERTIES LABELS "${kinds}")
   endif()
