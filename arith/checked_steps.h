@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "arith/x87_steps.h"
+#include "arith/fpu_steps.h"
 
 namespace arith {
 
@@ -16,7 +16,7 @@ namespace arith {
 [[noreturn, gnu::cold, gnu::noinline]] void RaiseFault(unsigned short sw);
 
 inline void Check(unsigned short sw) {
-  if (sw & x87::kFaults) [[unlikely]]
+  if (sw & fpu::kFaults) [[unlikely]]
     RaiseFault(sw);
 }
 
@@ -30,39 +30,39 @@ struct Checked {
     Check(sw);
     return r;
   }
-  static long double Mul(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Mul(a, b, sw); });
+  static Extended Mul(Extended a, Extended b) {
+    return Tested([=](unsigned short& sw) { return fpu::Mul(a, b, sw); });
   }
-  static long double Add(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Add(a, b, sw); });
+  static Extended Add(Extended a, Extended b) {
+    return Tested([=](unsigned short& sw) { return fpu::Add(a, b, sw); });
   }
-  static long double Sub(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Sub(a, b, sw); });
+  static Extended Sub(Extended a, Extended b) {
+    return Tested([=](unsigned short& sw) { return fpu::Sub(a, b, sw); });
   }
-  static long double Div(long double a, long double b) {
-    return Tested([=](unsigned short& sw) { return x87::Div(a, b, sw); });
+  static Extended Div(Extended a, Extended b) {
+    return Tested([=](unsigned short& sw) { return fpu::Div(a, b, sw); });
   }
-  static long double Sqrt(long double a) {
-    return Tested([=](unsigned short& sw) { return x87::Sqrt(a, sw); });
+  static Extended Sqrt(Extended a) {
+    return Tested([=](unsigned short& sw) { return fpu::Sqrt(a, sw); });
   }
-  static std::int32_t Round(long double h) {
-    return Tested([=](unsigned short& sw) { return x87::RoundToInt32(h, sw); });
+  static std::int32_t Round(Extended h) {
+    return Tested([=](unsigned short& sw) { return fpu::RoundToInt32(h, sw); });
   }
-  static std::int64_t Round64(long double h) {
-    return Tested([=](unsigned short& sw) { return x87::RoundToInt64(h, sw); });
+  static std::int64_t Round64(Extended h) {
+    return Tested([=](unsigned short& sw) { return fpu::RoundToInt64(h, sw); });
   }
 };
 
 // The same steps, the same instructions in the same order, with the sticky
 // flags left for one test at the end.
 struct Unchecked {
-  static long double Mul(long double a, long double b) { return x87::Mul(a, b); }
-  static long double Add(long double a, long double b) { return x87::Add(a, b); }
-  static long double Sub(long double a, long double b) { return x87::Sub(a, b); }
-  static long double Div(long double a, long double b) { return x87::Div(a, b); }
-  static long double Sqrt(long double a) { return x87::Sqrt(a); }
-  static std::int32_t Round(long double h) { return x87::RoundToInt32(h); }
-  static std::int64_t Round64(long double h) { return x87::RoundToInt64(h); }
+  static Extended Mul(Extended a, Extended b) { return fpu::Mul(a, b); }
+  static Extended Add(Extended a, Extended b) { return fpu::Add(a, b); }
+  static Extended Sub(Extended a, Extended b) { return fpu::Sub(a, b); }
+  static Extended Div(Extended a, Extended b) { return fpu::Div(a, b); }
+  static Extended Sqrt(Extended a) { return fpu::Sqrt(a); }
+  static std::int32_t Round(Extended h) { return fpu::RoundToInt32(h); }
+  static std::int64_t Round64(Extended h) { return fpu::RoundToInt64(h); }
 };
 
 // Runs compute<Unchecked>() and tests the sticky flags once; when a step
@@ -72,18 +72,18 @@ struct Unchecked {
 template <class Compute>
 auto TestedOnce(Compute compute) {
   // Only the fault flags are ever tested; clearing costs more than testing.
-  if (x87::Status() & x87::kFaults) x87::ClearStatus();
+  if (fpu::Status() & fpu::kFaults) fpu::ClearStatus();
   const auto result = compute(Unchecked{});
-  if (!(x87::Status() & x87::kFaults)) [[likely]]
+  if (!(fpu::Status() & fpu::kFaults)) [[likely]]
     return result;
-  x87::ClearStatus();
+  fpu::ClearStatus();
   return compute(Checked{});
 }
 
 // Clears the fault flags a caller may have left, so that the checked steps
 // after it judge by their own flags only.
 inline void ClearFaultFlags() {
-  if (x87::Status() & x87::kFaults) x87::ClearStatus();
+  if (fpu::Status() & fpu::kFaults) fpu::ClearStatus();
 }
 
 }  // namespace arith

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "arith/decimal_text.h"
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 
 #include "arith/exact_scaling.h"
 #include "arith/failures.h"
 #include "arith/powers_of_ten.h"
 #include "arith/user_decimal_mark.h"
-#include "arith/x87_steps.h"
+#include "arith/fpu_steps.h"
 
 namespace arith {
 namespace {
@@ -18,18 +16,29 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // x scaled by 10^e, one rounded multiplication (e > 0) or division (e < 0)
 // per table entry.
-long double ScaleByPowerOfTen(long double x, std::int64_t e) {
+Extended ScaleByPowerOfTen(Extended x, std::int64_t e) {
   if (e == 0) return x;
-  if (e <= -5120) return 0.0L;
+  if (e <= -5120) return Extended{};
   const std::int64_t m = e < 0 ? -e : e;
-  const auto step = [e](long double v, long double p) {
-    return e > 0 ? x87::Mul(v, p) : x87::Div(v, p);
+  const auto step = [e](Extended v, Extended p) {
+    return e > 0 ? fpu::Mul(v, p) : fpu::Div(v, p);
   };
   x = step(x, powers::P0[m % 32]);
   if ((m / 32) % 16 != 0) x = step(x, powers::P1[(m / 32) % 16]);
   if (m / 512 != 0) x = step(x, powers::P2[m / 512]);
   return x;
 }
+
+}  // namespace
+
+int DecimalExponentEstimate(int e) {
+  // floor(e × log10(2)) with log10(2) as 1292913986 / 2^32; over the whole
+  // exponent range the same as the x87's rounded product by log10(2)
+  // (checked by the tests).
+  return static_cast<int>((static_cast<std::int64_t>(e) * 1292913986) >> 32);
+}
+
+namespace {
 
 void SkipSpaces(std::string_view text, std::size_t& i) {
   while (i < text.size() && text[i] == ' ') ++i;
@@ -38,10 +47,11 @@ void SkipSpaces(std::string_view text, std::size_t& i) {
 // Below it, whole × 10 + 9 < 10^18 < 2^63: exact in an integer, and in the
 // extended format's 64-bit significand.
 constexpr std::uint64_t kExactDigitsLimit = 100000000000000000;  // 10^17
+constexpr Extended kTen = ext::FromInt(10);
 
 // The parse itself into `value`; false when the text is no number. Flags
 // are tested by the caller.
-bool Scan(std::string_view text, char mark, long double& value) {
+bool Scan(std::string_view text, char mark, Extended& value) {
   std::size_t i = 0;
   SkipSpaces(text, i);
   bool negative = false;
@@ -54,7 +64,7 @@ bool Scan(std::string_view text, char mark, long double& value) {
   // exact, so an integer holds the same value at a fraction of the cost;
   // beyond, the extended steps themselves.
   std::uint64_t whole = 0;
-  long double x = 0;
+  Extended x{};
   bool exact = true;
   std::size_t digits = 0;
   std::int64_t e = 0;  // minus the digits after the mark
@@ -66,9 +76,10 @@ bool Scan(std::string_view text, char mark, long double& value) {
       if (exact && whole < kExactDigitsLimit) {
         whole = whole * 10 + static_cast<std::uint64_t>(digit);
       } else {
-        if (exact) x = static_cast<long double>(whole);
+        if (exact) x = ext::FromUint(whole);
         exact = false;
-        x = x87::Add(x87::Mul(x, 10.0L), static_cast<long double>(digit));
+        x = fpu::Mul(x, kTen);
+        x = fpu::Add(x, ext::FromInt(digit));
       }
       ++digits;
       if (seen_mark) --e;
@@ -93,8 +104,8 @@ bool Scan(std::string_view text, char mark, long double& value) {
   }
   SkipSpaces(text, i);
   if (i != text.size()) return false;
-  const long double scaled = ScaleByPowerOfTen(exact ? static_cast<long double>(whole) : x, e);
-  value = negative ? -scaled : scaled;
+  const Extended scaled = ScaleByPowerOfTen(exact ? ext::FromUint(whole) : x, e);
+  value = negative ? ext::Neg(scaled) : scaled;
   return true;
 }
 
@@ -105,49 +116,49 @@ char ReadDecimalMarkFromLocale() {
 }
 
 bool TryParseDecimals(std::span<const std::string_view> texts, char mark,
-                      std::span<long double> values) {
+                      std::span<Extended> values) {
   // The conversion never changes the control word. It starts and ends with
   // no fault condition pending and judges by the sticky flags of its own
   // steps; the quiet flags (inexact, underflow, denormal) are never tested,
   // and clearing costs more than testing. A test waits for every step
   // before it: one for all the texts.
-  if (x87::Status() & x87::kFaults) x87::ClearStatus();
+  if (fpu::Status() & fpu::kFaults) fpu::ClearStatus();
   bool numbers = true;
   for (std::size_t i = 0; i < texts.size() && numbers; ++i) numbers = Scan(texts[i], mark, values[i]);
-  const unsigned short after = x87::Status();
-  if (after & x87::kFaults) {
-    x87::ClearStatus();
-    if (after & (x87::kInvalid | x87::kOverflow)) return false;
+  const unsigned short after = fpu::Status();
+  if (after & fpu::kFaults) {
+    fpu::ClearStatus();
+    if (after & (fpu::kInvalid | fpu::kOverflow)) return false;
   }
   return numbers;
 }
 
-std::optional<long double> TryParseDecimal(std::string_view text, char mark) {
-  long double value;
+std::optional<Extended> TryParseDecimal(std::string_view text, char mark) {
+  Extended value;
   if (!TryParseDecimals({&text, 1}, mark, {&value, 1})) return std::nullopt;
   return value;
 }
 
-long double ParseDecimal(std::string_view text, char mark) {
-  if (std::optional<long double> value = TryParseDecimal(text, mark)) return *value;
+Extended ParseDecimal(std::string_view text, char mark) {
+  if (std::optional<Extended> value = TryParseDecimal(text, mark)) return *value;
   std::string message;
   message.reserve(text.size() + 48);
   message.append("'").append(text).append("' は浮動小数点数ではありません");
   throw EConvertError(std::move(message));
 }
 
-std::string FormatDecimal(long double value, char mark) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return "INF";
-  const long double magnitude = std::fabs(value);
-  if (!(magnitude >= LDBL_MIN)) return "0";  // zero and denormals
+std::string FormatDecimal(Extended value, char mark) {
+  if (ext::IsNaN(value)) return "NAN";
+  if (ext::IsInf(value)) return "INF";
+  const ext::Bits bits = ext::BitsOf(value);
+  const int biased = bits.sign_exponent & 0x7FFF;
+  if (biased == 0) return "0";  // zero and denormals
+  const Extended magnitude = ext::Abs(value);
 
   // N with 10^(N-1) <= |v| < 10^N. The estimate from the binary exponent
   // is exact or one too small; the scaled value tells which. The scaling is
   // exact and rounds once.
-  int binary_exponent;
-  std::frexp(magnitude, &binary_exponent);
-  int N = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398119521L)) + 1;
+  int N = DecimalExponentEstimate(biased - 16383) + 1;
   constexpr std::uint64_t k1e18 = 1000000000000000000;
   std::uint64_t digits18 = RoundedScaledMagnitude(magnitude, 18 - N);
   if (digits18 >= k1e18) {
@@ -172,7 +183,7 @@ std::string FormatDecimal(long double value, char mark) {
   const std::string_view d(buffer, static_cast<std::size_t>(count));
 
   std::string out;  // a solver value's text fits the string's own buffer
-  if (value < 0) out += '-';
+  if ((bits.sign_exponent & 0x8000) != 0) out += '-';
   if (N > 15 || N < -3) {
     out += d[0];
     if (d.size() > 1) out.append(1, mark).append(d.substr(1));

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "arith/extended.h"
+
 namespace arith {
 
 // The mark of the user's numeric locale (LC_ALL, LC_NUMERIC, LANG); '.' when
@@ -19,19 +21,23 @@ char ReadDecimalMarkFromLocale();
 // The text's value, or nullopt when it is no number. Leaves the control word
 // as it found it and no fault condition (invalid, zero divide, overflow)
 // pending; the quiet flags are never tested anywhere and may stay set.
-std::optional<long double> TryParseDecimal(std::string_view text, char mark);
+std::optional<Extended> TryParseDecimal(std::string_view text, char mark);
 
 // The values of the texts into `values` (as many), or false when any text
 // is no number; as TryParseDecimal each, with one test of the status for
 // all of them.
 bool TryParseDecimals(std::span<const std::string_view> texts, char mark,
-                      std::span<long double> values);
+                      std::span<Extended> values);
 
 // As TryParseDecimal, but raises EConvertError with the message
 // "'<text>' は浮動小数点数ではありません" for a text that is no number.
-long double ParseDecimal(std::string_view text, char mark);
+Extended ParseDecimal(std::string_view text, char mark);
+
+// floor(e × log10(2)) for a binary exponent e of the format: the decimal
+// exponent of 2^e.
+int DecimalExponentEstimate(int e);
 
 // General format, 15 significant digits; never fails.
-std::string FormatDecimal(long double value, char mark);
+std::string FormatDecimal(Extended value, char mark);
 
 }  // namespace arith

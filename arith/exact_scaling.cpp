@@ -2,7 +2,6 @@
 #include "arith/exact_scaling.h"
 
 #include <array>
-#include <cstring>
 
 namespace arith {
 namespace {
@@ -14,14 +13,9 @@ struct Parts {
   int exponent;
 };
 
-Parts Split(long double v) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  std::uint64_t significand;
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::uint16_t sign_exponent;
-  std::memcpy(&sign_exponent, bytes + 8, sizeof sign_exponent);
-  return {significand, (sign_exponent & 0x7FFF) - 16383 - 63};
+Parts Split(Extended v) {
+  const ext::Bits bits = ext::BitsOf(v);
+  return {bits.significand, (bits.sign_exponent & 0x7FFF) - 16383 - 63};
 }
 
 // 5^0 to 5^27, the powers of five below 2^63: 10^p = 5^p × 2^p, and the
@@ -165,7 +159,7 @@ std::uint64_t RoundedExactly(Parts parts, int power) {
 __extension__ typedef unsigned __int128 Uint128;
 #endif
 
-std::uint64_t RoundedScaledMagnitude(long double v, int power) {
+std::uint64_t RoundedScaledMagnitude(Extended v, int power) {
   const Parts parts = Split(v);
 #ifdef __SIZEOF_INT128__
   // The calculator's own values: the product with the power of five fits

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include "arith/extended.h"
+
 namespace arith {
 
 // The integer nearest to |v| × 10^power, ties to even. v must be a normal
 // finite extended value and the exact product below 10^19 (so that the
 // result fits); FormatDecimal keeps it there.
-std::uint64_t RoundedScaledMagnitude(long double v, int power);
+std::uint64_t RoundedScaledMagnitude(Extended v, int power);
 
 }  // namespace arith

@@ -9,7 +9,7 @@ namespace arith {
 
 std::optional<std::string> ComputeFieldText(
     int target, const std::array<std::string_view, 3>& texts, char mark) {
-  long double x[3];
+  Extended x[3];
   if (!TryParseDecimals(texts, mark, x)) return std::nullopt;
   const SolveOutcome outcome = SolveRoll(target, x[0], x[1], x[2]);
   // FormatDecimal's text of v = n ÷ 100 (see ExactHundredths), without its

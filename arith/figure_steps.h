@@ -13,26 +13,31 @@
 
 namespace arith::steps {
 
+inline constexpr Extended k2 = ext::FromInt(2);
+inline constexpr Extended kThousand = ext::FromInt(1000);
+inline constexpr Extended kMillion = ext::FromInt(1000000);
+
 template <class Step>
-[[gnu::always_inline]] inline Rounded Round(long double x, int decimals) {
-  return {Step::Round64(Step::Mul(x, powers::P0[decimals])), decimals};
+[[gnu::always_inline]] inline Rounded Round(Extended x, int decimals) {
+  const Extended scaled = Step::Mul(x, powers::P0[decimals]);
+  return {Step::Round64(scaled), decimals};
 }
 
 // v = n ÷ 10^decimals.
 template <class Step>
-[[gnu::always_inline]] inline long double Value(Rounded r) {
-  return Step::Div(static_cast<long double>(r.n), powers::P0[r.decimals]);
+[[gnu::always_inline]] inline Extended Value(Rounded r) {
+  return Step::Div(ext::FromInt(r.n), powers::P0[r.decimals]);
 }
 
 // W × 10^6 ÷ (a × b × ρ × N), the two factors a and b in their order.
 template <class Step>
-[[gnu::always_inline]] inline long double FromWeight(long double weight, long double a,
-                                                     long double b, long double density,
+[[gnu::always_inline]] inline Extended FromWeight(Extended weight, Extended a,
+                                                     Extended b, Extended density,
                                                      int plies) {
-  long double p = Step::Mul(a, b);
+  Extended p = Step::Mul(a, b);
   p = Step::Mul(p, density);
-  p = Step::Mul(p, plies);
-  const long double m = Step::Mul(weight, 1000000);
+  p = Step::Mul(p, ext::FromInt(plies));
+  const Extended m = Step::Mul(weight, kMillion);
   return Step::Div(m, p);
 }
 
@@ -40,28 +45,31 @@ template <class Step>
 // the one computed from the length.
 template <class Step>
 [[gnu::always_inline]] inline RollFigures Figures(const RollQuantities& q, const FigureInputs& in,
-                                                  const std::optional<long double>& given_weight) {
+                                                  const std::optional<Extended>& given_weight) {
   RollFigures figures{};
-  long double g = Step::Sub(q.roll, q.core);
-  g = Step::Mul(g, 1000);  // the wound film's radial depth times two, in um
-  long double w = Step::Mul(q.thickness, 2);
-  w = Step::Mul(w, in.plies);
-  figures.wraps = Round<Step>(Step::Div(g, w), kWrapsDecimals);
+  Extended g = Step::Sub(q.roll, q.core);
+  g = Step::Mul(g, kThousand);  // the wound film's radial depth times two, in um
+  Extended w = Step::Mul(q.thickness, k2);
+  w = Step::Mul(w, ext::FromInt(in.plies));
+  const Extended wraps = Step::Div(g, w);
+  figures.wraps = Round<Step>(wraps, kWrapsDecimals);
   if (in.width) {
-    const long double p = Step::Mul(q.length, *in.width);  // m × mm
-    figures.area = Round<Step>(Step::Div(p, 1000), kAreaDecimals);
+    const Extended p = Step::Mul(q.length, *in.width);  // m × mm
+    const Extended area = Step::Div(p, kThousand);
+    figures.area = Round<Step>(area, kAreaDecimals);
     if (given_weight) {
       figures.weight = Round<Step>(*given_weight, kWeightDecimals);
     } else if (in.density) {
-      long double m = Step::Mul(p, q.thickness);  // m × mm × um
+      Extended m = Step::Mul(p, q.thickness);  // m × mm × um
       m = Step::Mul(m, *in.density);
-      m = Step::Mul(m, in.plies);
-      m = Step::Div(m, 1000000);
+      m = Step::Mul(m, ext::FromInt(in.plies));
+      m = Step::Div(m, kMillion);
       figures.weight = Round<Step>(m, kWeightDecimals);
     }
   }
   if (in.speed) {
-    figures.run_time = Round<Step>(Step::Div(q.length, *in.speed), kRunTimeDecimals);
+    const Extended run_time = Step::Div(q.length, *in.speed);
+    figures.run_time = Round<Step>(run_time, kRunTimeDecimals);
   }
   return figures;
 }

@@ -6,22 +6,22 @@
 
 namespace arith {
 
-long double NetWeight(long double gross, long double tare) {
+Extended NetWeight(Extended gross, Extended tare) {
   ClearFaultFlags();
   return Checked::Sub(gross, tare);
 }
 
-Rounded LengthFromWeight(long double weight, long double width, long double thickness,
-                         long double density, int plies) {
+Rounded LengthFromWeight(Extended weight, Extended width, Extended thickness,
+                         Extended density, int plies) {
   ClearFaultFlags();
-  const long double length = steps::FromWeight<Checked>(weight, width, thickness, density, plies);
+  const Extended length = steps::FromWeight<Checked>(weight, width, thickness, density, plies);
   return steps::Round<Checked>(length, kDerivedDecimals);
 }
 
-Rounded ThicknessFromWeight(long double weight, long double width, long double length,
-                            long double density, int plies) {
+Rounded ThicknessFromWeight(Extended weight, Extended width, Extended length,
+                            Extended density, int plies) {
   ClearFaultFlags();
-  const long double thickness = steps::FromWeight<Checked>(weight, length, width, density, plies);
+  const Extended thickness = steps::FromWeight<Checked>(weight, length, width, density, plies);
   return steps::Round<Checked>(thickness, kDerivedDecimals);
 }
 

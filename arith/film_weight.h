@@ -15,16 +15,16 @@ namespace arith {
 inline constexpr int kDerivedDecimals = 2;  // hundredths, as the solver's results
 
 // The film's own weight: gross − tare, one rounded step.
-long double NetWeight(long double gross, long double tare);
+Extended NetWeight(Extended gross, Extended tare);
 
 // L: p ← w × t; p ← p × ρ; p ← p × N; m ← W × 1000000; L ← m ÷ p;
 // then rounded to hundredths of a metre.
-Rounded LengthFromWeight(long double weight, long double width, long double thickness,
-                         long double density, int plies);
+Rounded LengthFromWeight(Extended weight, Extended width, Extended thickness,
+                         Extended density, int plies);
 
 // t: p ← L × w; p ← p × ρ; p ← p × N; m ← W × 1000000; t ← m ÷ p;
 // then rounded to hundredths of a micrometre.
-Rounded ThicknessFromWeight(long double weight, long double width, long double length,
-                            long double density, int plies);
+Rounded ThicknessFromWeight(Extended weight, Extended width, Extended length,
+                            Extended density, int plies);
 
 }  // namespace arith

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "arith/x87_steps.h"
+#include "arith/fpu_steps.h"
 
 namespace arith {
 
@@ -117,14 +117,18 @@ std::string FixedText(Rounded value, char mark) {
   return std::string(text, static_cast<std::size_t>(end - text));
 }
 
-std::optional<std::int64_t> ExactHundredths(long double v) {
+std::optional<std::int64_t> ExactHundredths(Extended v) {
   // The bound first, so that no step below can overflow (a NaN fails it).
-  constexpr long double kBound = kExactHundredthsBound / 100;
-  if (!(v < kBound && v > -kBound)) return std::nullopt;
+  constexpr Extended kBound = ext::FromInt(kExactHundredthsBound / 100);
+  constexpr Extended kMinusBound = ext::FromInt(-kExactHundredthsBound / 100);
+  constexpr Extended kHundred = ext::FromInt(100);
+  if (!(ext::Less(v, kBound) && ext::Greater(v, kMinusBound))) return std::nullopt;
   // Only inexact can be set (|v × 100| < 10^15), so the status is not read:
   // a read waits for every step before it.
-  const std::int64_t n = x87::RoundToInt64(x87::Mul(v, 100.0L));
-  const bool exact = x87::Div(static_cast<long double>(n), 100.0L) == v;
+  const Extended h = fpu::Mul(v, kHundred);
+  const std::int64_t n = fpu::RoundToInt64(h);
+  const Extended back = fpu::Div(ext::FromInt(n), kHundred);
+  const bool exact = ext::Equal(back, v);
   if (!exact) return std::nullopt;
   return n;
 }

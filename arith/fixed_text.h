@@ -36,6 +36,6 @@ inline constexpr std::int64_t kExactHundredthsBound = 1000000000000000;  // 10^1
 // |n| × 10^(16 − N) exactly with N ≤ 13, rounds to that integer (the error
 // is below 10^18 × 2^-64 ≈ 0.054), the cut to 15 digits drops only zeros,
 // and 0.01 ≤ |v| < 10^13 keeps the fixed form. Leaves no fault flag set.
-std::optional<std::int64_t> ExactHundredths(long double v);
+std::optional<std::int64_t> ExactHundredths(Extended v);
 
 }  // namespace arith

@@ -1,7 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "arith/fp_env.h"
 
+#include "arith/fpu_steps.h"
+
 namespace arith {
+
+#if TAVOLINE_SOFT_EXTENDED
+
+void SetupFloatingPoint() { fpu::ClearStatus(); }
+
+void ResetFloatingPoint() { fpu::ClearStatus(); }
+
+unsigned short CurrentControlWord() { return kControlWord; }
+
+#else
 
 void SetupFloatingPoint() {
   const unsigned short cw = kControlWord;
@@ -19,5 +31,7 @@ unsigned short CurrentControlWord() {
   asm volatile("fnstcw %0" : "=m"(cw));
   return cw;
 }
+
+#endif
 
 }  // namespace arith

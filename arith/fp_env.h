@@ -3,13 +3,10 @@
 // precision (64-bit significand), round to nearest with ties to even, and
 // every exception condition masked. Faults are never trapped (the toolkit
 // computes in floating point too); the arithmetic tests the status word
-// after each step instead (see x87_steps.h).
+// after each step instead (see x87_steps.h). The software backend
+// (soft_extended.h) has this environment built in: only its status word
+// is reset.
 #pragma once
-
-#include <limits>
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the calculator needs the x87 80-bit extended format");
 
 namespace arith {
 
@@ -25,7 +22,8 @@ void SetupFloatingPoint();
 // kControlWord loaded again. Safe to call at any point between statements.
 void ResetFloatingPoint();
 
-// The x87 control word currently loaded (for tests).
+// The x87 control word currently loaded (for tests); the software
+// backend's is always kControlWord.
 unsigned short CurrentControlWord();
 
 }  // namespace arith

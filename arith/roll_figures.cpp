@@ -6,12 +6,12 @@
 
 namespace arith {
 
-Rounded RoundToDecimals(long double x, int decimals) {
+Rounded RoundToDecimals(Extended x, int decimals) {
   ClearFaultFlags();
   return steps::Round<Checked>(x, decimals);
 }
 
-long double RoundedValue(Rounded value) {
+Extended RoundedValue(Rounded value) {
   ClearFaultFlags();
   return steps::Value<Checked>(value);
 }

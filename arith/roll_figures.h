@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "arith/extended.h"
+
 namespace arith {
 
 // A value rounded to a number of decimals: n ÷ 10^decimals.
@@ -18,24 +20,24 @@ struct Rounded {
 
 // x × 10^decimals (one rounded multiplication), rounded to the nearest
 // integer, ties to even. Beyond the int64 range it raises EInvalidOp.
-Rounded RoundToDecimals(long double x, int decimals);
+Rounded RoundToDecimals(Extended x, int decimals);
 
 // The four quantities in mm, mm, um and m, as the solver took or gave them.
 struct RollQuantities {
-  long double roll, core, thickness, length;
+  Extended roll, core, thickness, length;
 };
 
 // v = n ÷ 10^decimals, one rounded division (exact for whole numbers).
-long double RoundedValue(Rounded value);
+Extended RoundedValue(Rounded value);
 
 // The optional inputs of the figures, in base units.
 struct FigureInputs {
-  std::optional<long double> width;    // mm
-  std::optional<long double> density;  // g/cm3; needs width
-  std::optional<long double> speed;    // m/min
+  std::optional<Extended> width;    // mm
+  std::optional<Extended> density;  // g/cm3; needs width
+  std::optional<Extended> speed;    // m/min
   // The film's weight when it was given (net of the core): the weight
   // figure is then this value, not one computed from the length.
-  std::optional<long double> weight;   // kg
+  std::optional<Extended> weight;   // kg
   // Plies of film in each wrap (lay-flat tubing 2); the thickness is one
   // ply's.
   int plies = 1;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <variant>
 
+#include "arith/extended.h"
+
 namespace arith {
 
 // Quantity numbers, in the order of the fields Edit1 to Edit4.
@@ -18,11 +20,11 @@ enum Quantity : int {
 };
 
 // The extended value nearest to 3.14159265358979 (not pi to full precision).
-extern const long double Pi14;
+inline constexpr Extended Pi14 = ext::FromBits(0x4000, 0xc90fdaa2216887de);
 
 struct Solved {
   std::int32_t n;  // hundredths of the target's unit
-  long double v;   // n / 100, for FormatDecimal
+  Extended v;   // n / 100, for FormatDecimal
 };
 struct Impossible {};
 using SolveOutcome = std::variant<Solved, Impossible>;
@@ -30,6 +32,6 @@ using SolveOutcome = std::variant<Solved, Impossible>;
 // `target` is 1 to 4; a, b, c are the other three quantities in ascending
 // quantity number. Raises EInvalidOp, EZeroDivide or EOverflow for the first
 // faulting step; std::invalid_argument for a target outside 1 to 4.
-SolveOutcome SolveRoll(int target, long double a, long double b, long double c);
+SolveOutcome SolveRoll(int target, Extended a, Extended b, Extended c);
 
 }  // namespace arith

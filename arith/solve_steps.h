@@ -12,75 +12,83 @@
 
 namespace arith::steps {
 
+// The whole numbers of the steps, loaded exactly.
+inline constexpr Extended k4 = ext::FromInt(4);
+inline constexpr Extended k100 = ext::FromInt(100);
+inline constexpr Extended k1000 = ext::FromInt(1000);
+
 // h is the target quantity in hundredths of its unit.
 template <class Step>
-[[gnu::always_inline]] inline Solved Finish(long double h) {
+[[gnu::always_inline]] inline Solved Finish(Extended h) {
   const std::int32_t n = Step::Round(h);
-  return Solved{n, Step::Div(static_cast<long double>(n), 100)};
+  return Solved{n, Step::Div(ext::FromInt(n), k100)};
 }
 
 template <class Step>
-[[gnu::always_inline]] inline SolveOutcome RollDiameterFrom(long double d, long double t,
-                                                            long double L) {
-  const long double a = Step::Mul(d, d);
-  long double p = Step::Mul(L, t);
-  p = Step::Mul(p, 4);
+[[gnu::always_inline]] inline SolveOutcome RollDiameterFrom(Extended d, Extended t,
+                                                            Extended L) {
+  const Extended a = Step::Mul(d, d);
+  Extended p = Step::Mul(L, t);
+  p = Step::Mul(p, k4);
   p = Step::Div(p, Pi14);
-  const long double s = Step::Add(p, a);
-  const long double r = Step::Sqrt(s);
-  return Finish<Step>(Step::Mul(r, 100));
-}
-
-template <class Step>
-[[gnu::always_inline]] inline SolveOutcome CoreDiameterFrom(long double D, long double t,
-                                                            long double L) {
-  const long double a = Step::Mul(D, D);
-  long double p = Step::Mul(L, t);
-  p = Step::Mul(p, 4);
-  const long double x = Step::Div(p, Pi14);
-  if (!(a > x)) return Impossible{};
-  const long double s = Step::Sub(a, x);
-  const long double r = Step::Sqrt(s);
-  return Finish<Step>(Step::Mul(r, 100));
-}
-
-// pi * (D^2 - d^2), the ring's area times four, shared by targets 3 and 4.
-template <class Step>
-[[gnu::always_inline]] inline long double RingTimesFour(long double D, long double d) {
-  const long double a = Step::Mul(D, D);
-  const long double b = Step::Mul(d, d);
-  const long double g = Step::Sub(a, b);
-  return Step::Mul(g, Pi14);
-}
-
-template <class Step>
-[[gnu::always_inline]] inline SolveOutcome FilmThicknessFrom(long double D, long double d,
-                                                             long double L) {
-  if (!(D > d)) return Impossible{};
-  const long double g = RingTimesFour<Step>(D, d);
-  long double w = Step::Mul(L, 4);
-  w = Step::Mul(w, 1000);           // L in mm
-  long double q = Step::Div(g, w);  // thickness in mm
-  q = Step::Mul(q, 1000);           // in um
-  return Finish<Step>(Step::Mul(q, 100));
-}
-
-template <class Step>
-[[gnu::always_inline]] inline SolveOutcome FilmLengthFrom(long double D, long double d,
-                                                          long double t) {
-  if (!(D > d)) return Impossible{};
-  const long double g = RingTimesFour<Step>(D, d);
-  long double w = Step::Mul(t, 4);
-  w = Step::Div(w, 1000);                 // t in mm
-  const long double q = Step::Div(g, w);  // length in mm
-  long double h = Step::Mul(q, 100);
-  h = Step::Div(h, 1000);  // hundredths of a metre
+  const Extended s = Step::Add(p, a);
+  const Extended r = Step::Sqrt(s);
+  const Extended h = Step::Mul(r, k100);
   return Finish<Step>(h);
 }
 
 template <class Step>
-[[gnu::always_inline]] inline SolveOutcome Solve(int target, long double a, long double b,
-                                                 long double c) {
+[[gnu::always_inline]] inline SolveOutcome CoreDiameterFrom(Extended D, Extended t,
+                                                            Extended L) {
+  const Extended a = Step::Mul(D, D);
+  Extended p = Step::Mul(L, t);
+  p = Step::Mul(p, k4);
+  const Extended x = Step::Div(p, Pi14);
+  if (!ext::Greater(a, x)) return Impossible{};
+  const Extended s = Step::Sub(a, x);
+  const Extended r = Step::Sqrt(s);
+  const Extended h = Step::Mul(r, k100);
+  return Finish<Step>(h);
+}
+
+// pi * (D^2 - d^2), the ring's area times four, shared by targets 3 and 4.
+template <class Step>
+[[gnu::always_inline]] inline Extended RingTimesFour(Extended D, Extended d) {
+  const Extended a = Step::Mul(D, D);
+  const Extended b = Step::Mul(d, d);
+  const Extended g = Step::Sub(a, b);
+  return Step::Mul(g, Pi14);
+}
+
+template <class Step>
+[[gnu::always_inline]] inline SolveOutcome FilmThicknessFrom(Extended D, Extended d,
+                                                             Extended L) {
+  if (!ext::Greater(D, d)) return Impossible{};
+  const Extended g = RingTimesFour<Step>(D, d);
+  Extended w = Step::Mul(L, k4);
+  w = Step::Mul(w, k1000);       // L in mm
+  Extended q = Step::Div(g, w);  // thickness in mm
+  q = Step::Mul(q, k1000);       // in um
+  const Extended h = Step::Mul(q, k100);
+  return Finish<Step>(h);
+}
+
+template <class Step>
+[[gnu::always_inline]] inline SolveOutcome FilmLengthFrom(Extended D, Extended d,
+                                                          Extended t) {
+  if (!ext::Greater(D, d)) return Impossible{};
+  const Extended g = RingTimesFour<Step>(D, d);
+  Extended w = Step::Mul(t, k4);
+  w = Step::Div(w, k1000);             // t in mm
+  const Extended q = Step::Div(g, w);  // length in mm
+  Extended h = Step::Mul(q, k100);
+  h = Step::Div(h, k1000);  // hundredths of a metre
+  return Finish<Step>(h);
+}
+
+template <class Step>
+[[gnu::always_inline]] inline SolveOutcome Solve(int target, Extended a, Extended b,
+                                                 Extended c) {
   switch (target) {
     case RollDiameter:
       return RollDiameterFrom<Step>(a, b, c);

@@ -18,21 +18,21 @@ void RowSteps(const RowPlan& plan, std::uint32_t i, RowValues& out) {
   out.solved = false;
   // Each quantity by number: the plan's constant, or a value of this row.
   // (Pointers, not copies: an extended value moves through memory slowly.)
-  std::array<const long double*, kFilmWeight + 1> q{};
+  std::array<const Extended*, kFilmWeight + 1> q{};
   for (std::size_t n = 1; n < q.size(); ++n) q[n] = &plan.base[n];
-  long double range_base, derived_value, scaled, solved_value;
+  Extended range_base, derived_value, scaled, solved_value;
   if (plan.range != 0) {
-    long double v = Step::Mul(static_cast<long double>(i), plan.step);
+    Extended v = Step::Mul(ext::FromUint(i), plan.step);
     v = Step::Add(plan.from, v);
     out.range_value = v;
     range_base = Step::Mul(v, plan.range_unit->factor);
     q[static_cast<std::size_t>(plan.range)] = &range_base;
   }
   const FigureInputs& in = plan.figures;
-  std::optional<long double> net;
+  std::optional<Extended> net;
   if (plan.derived != 0) {
     net = Step::Sub(*q[kFilmWeight], plan.tare);
-    const long double x =
+    const Extended x =
         plan.derived == FilmLength
             ? steps::FromWeight<Step>(*net, *in.width, *q[FilmThickness], *in.density, in.plies)
             : steps::FromWeight<Step>(*net, *q[FilmLength], *in.width, *in.density, in.plies);
@@ -44,14 +44,14 @@ void RowSteps(const RowPlan& plan, std::uint32_t i, RowValues& out) {
   // A wrap holds N plies: the geometry's thickness is N × t; for the
   // thickness as the answer the length counts N times instead, so that the
   // answer is one ply's, rounded once.
-  std::array<const long double*, 5> geometry{nullptr, q[1], q[2], q[3], q[4]};
+  std::array<const Extended*, 5> geometry{nullptr, q[1], q[2], q[3], q[4]};
   if (in.plies != 1) {
     const auto n =
         static_cast<std::size_t>(plan.target == FilmThickness ? FilmLength : FilmThickness);
-    scaled = Step::Mul(*geometry[n], in.plies);
+    scaled = Step::Mul(*geometry[n], ext::FromInt(in.plies));
     geometry[n] = &scaled;
   }
-  std::array<const long double*, 3> known{};
+  std::array<const Extended*, 3> known{};
   for (std::size_t k = 0, n = 1; n <= 4; ++n) {
     if (n != static_cast<std::size_t>(plan.target)) known[k++] = geometry[n];
   }
@@ -64,7 +64,7 @@ void RowSteps(const RowPlan& plan, std::uint32_t i, RowValues& out) {
   if (plan.answer_unit == nullptr) {
     out.answer = {solved->n, 2};  // v's field text (see ExactHundredths)
   } else {
-    const long double x = Step::Div(solved_value, plan.answer_unit->factor);
+    const Extended x = Step::Div(solved_value, plan.answer_unit->factor);
     out.answer = steps::Round<Step>(x, plan.answer_unit->decimals);
   }
   if (plan.with_figures) {

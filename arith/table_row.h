@@ -24,12 +24,12 @@ struct RowPlan {
   int target = 0;   // the quantity solved, 1 to 4
   int derived = 0;  // the quantity the weight decides (3 or 4), or 0 without a weight
   int range = 0;    // the quantity that runs from row to row, 1 to kFilmWeight, or 0
-  long double from = 0, step = 0;  // the range, in its unit
+  Extended from{}, step{};  // the range, in its unit
   const Unit* range_unit = nullptr;
   // The other quantities by number, in base units; the range's and the
   // solved ones are unused.
-  std::array<long double, kFilmWeight + 1> base{};
-  long double tare = 0;               // kg
+  std::array<Extended, kFilmWeight + 1> base{};
+  Extended tare{};               // kg
   const Unit* answer_unit = nullptr;  // nullptr: the target's base unit
   bool with_figures = false;
   FigureInputs figures;  // its weight unused: a weight given is a quantity
@@ -37,7 +37,7 @@ struct RowPlan {
 
 // What the steps of a row reached, in their order.
 struct RowValues {
-  std::optional<long double> range_value;  // in the range's unit
+  std::optional<Extended> range_value;  // in the range's unit
   std::optional<Rounded> derived;          // hundredths of its base unit
   bool solved = false;                     // false: the quantities have no solution
   Rounded answer{};                        // in the answer's unit

@@ -8,37 +8,38 @@
 namespace arith {
 namespace {
 
-// The literals are rounded to the nearest extended value by the compiler,
-// exactly as ParseDecimal rounds these short decimals.
+// Each factor by the bits of the extended value nearest to it, exactly as
+// ParseDecimal rounds these short decimals (the tests compare them with
+// the x87's own rounding of the decimal texts).
 constexpr std::array<Unit, 28> kUnits{{
-    {"mm", UnitKind::Diameter, 1.0L, 2},
-    {"cm", UnitKind::Diameter, 10.0L, 3},
-    {"m", UnitKind::Diameter, 1000.0L, 5},
-    {"in", UnitKind::Diameter, 25.4L, 4},
-    {"um", UnitKind::Thickness, 1.0L, 2},
-    {"μm", UnitKind::Thickness, 1.0L, 2},
-    {"mm", UnitKind::Thickness, 1000.0L, 5},
-    {"mil", UnitKind::Thickness, 25.4L, 4},
-    {"ga", UnitKind::Thickness, 0.254L, 2},
-    {"m", UnitKind::Length, 1.0L, 2},
-    {"km", UnitKind::Length, 1000.0L, 5},
-    {"ft", UnitKind::Length, 0.3048L, 2},
-    {"yd", UnitKind::Length, 0.9144L, 2},
-    {"mm", UnitKind::Width, 1.0L, 2},
-    {"cm", UnitKind::Width, 10.0L, 3},
-    {"m", UnitKind::Width, 1000.0L, 5},
-    {"km", UnitKind::Width, 1000000.0L, 8},
-    {"in", UnitKind::Width, 25.4L, 4},
-    {"ft", UnitKind::Width, 304.8L, 5},
-    {"yd", UnitKind::Width, 914.4L, 5},
-    {"g/cm3", UnitKind::Density, 1.0L, 3},
-    {"kg/m3", UnitKind::Density, 0.001L, 0},
-    {"m/min", UnitKind::Speed, 1.0L, 2},
-    {"ft/min", UnitKind::Speed, 0.3048L, 2},
-    {"kg", UnitKind::Weight, 1.0L, 3},
-    {"g", UnitKind::Weight, 0.001L, 0},
-    {"t", UnitKind::Weight, 1000.0L, 6},
-    {"lb", UnitKind::Weight, 0.45359237L, 4},  // the international pound
+    {"mm", UnitKind::Diameter, ext::FromBits(0x3fff, 0x8000000000000000), 2},
+    {"cm", UnitKind::Diameter, ext::FromBits(0x4002, 0xa000000000000000), 3},
+    {"m", UnitKind::Diameter, ext::FromBits(0x4008, 0xfa00000000000000), 5},
+    {"in", UnitKind::Diameter, ext::FromBits(0x4003, 0xcb33333333333333), 4},
+    {"um", UnitKind::Thickness, ext::FromBits(0x3fff, 0x8000000000000000), 2},
+    {"μm", UnitKind::Thickness, ext::FromBits(0x3fff, 0x8000000000000000), 2},
+    {"mm", UnitKind::Thickness, ext::FromBits(0x4008, 0xfa00000000000000), 5},
+    {"mil", UnitKind::Thickness, ext::FromBits(0x4003, 0xcb33333333333333), 4},
+    {"ga", UnitKind::Thickness, ext::FromBits(0x3ffd, 0x820c49ba5e353f7d), 2},
+    {"m", UnitKind::Length, ext::FromBits(0x3fff, 0x8000000000000000), 2},
+    {"km", UnitKind::Length, ext::FromBits(0x4008, 0xfa00000000000000), 5},
+    {"ft", UnitKind::Length, ext::FromBits(0x3ffd, 0x9c0ebedfa43fe5c9), 2},
+    {"yd", UnitKind::Length, ext::FromBits(0x3ffe, 0xea161e4f765fd8ae), 2},
+    {"mm", UnitKind::Width, ext::FromBits(0x3fff, 0x8000000000000000), 2},
+    {"cm", UnitKind::Width, ext::FromBits(0x4002, 0xa000000000000000), 3},
+    {"m", UnitKind::Width, ext::FromBits(0x4008, 0xfa00000000000000), 5},
+    {"km", UnitKind::Width, ext::FromBits(0x4012, 0xf424000000000000), 8},
+    {"in", UnitKind::Width, ext::FromBits(0x4003, 0xcb33333333333333), 4},
+    {"ft", UnitKind::Width, ext::FromBits(0x4007, 0x9866666666666666), 5},
+    {"yd", UnitKind::Width, ext::FromBits(0x4008, 0xe49999999999999a), 5},
+    {"g/cm3", UnitKind::Density, ext::FromBits(0x3fff, 0x8000000000000000), 3},
+    {"kg/m3", UnitKind::Density, ext::FromBits(0x3ff5, 0x83126e978d4fdf3b), 0},
+    {"m/min", UnitKind::Speed, ext::FromBits(0x3fff, 0x8000000000000000), 2},
+    {"ft/min", UnitKind::Speed, ext::FromBits(0x3ffd, 0x9c0ebedfa43fe5c9), 2},
+    {"kg", UnitKind::Weight, ext::FromBits(0x3fff, 0x8000000000000000), 3},
+    {"g", UnitKind::Weight, ext::FromBits(0x3ff5, 0x83126e978d4fdf3b), 0},
+    {"t", UnitKind::Weight, ext::FromBits(0x4008, 0xfa00000000000000), 6},
+    {"lb", UnitKind::Weight, ext::FromBits(0x3ffd, 0xe83d4255baf284c2), 4},  // the international pound
 }};
 
 }  // namespace
@@ -59,12 +60,12 @@ const Unit& BaseUnit(UnitKind kind) {
   return kUnits[0];  // not reached: every kind has units
 }
 
-long double ToBaseUnit(long double x, const Unit& unit) {
+Extended ToBaseUnit(Extended x, const Unit& unit) {
   ClearFaultFlags();
   return Checked::Mul(x, unit.factor);
 }
 
-long double FromBaseUnit(long double x, const Unit& unit) {
+Extended FromBaseUnit(Extended x, const Unit& unit) {
   ClearFaultFlags();
   return Checked::Div(x, unit.factor);
 }

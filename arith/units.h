@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "arith/extended.h"
+
 namespace arith {
 
 enum class UnitKind {
@@ -25,7 +27,7 @@ struct Unit {
   // The base units in one of this unit: the extended value nearest to the
   // exact factor (1, 10, 1000, 1000000 exact; 25.4, 0.254, 0.3048, 0.9144,
   // 304.8, 914.4, 0.001, 0.45359237 rounded once).
-  long double factor;
+  Extended factor;
   // Decimals a value shown in this unit is rounded to: one unit of the last
   // place is no coarser than a hundredth of the base unit.
   int decimals;
@@ -43,9 +45,9 @@ const Unit& BaseUnit(UnitKind kind);
 
 // x in the base unit: one rounded extended multiplication x × factor.
 // Raises EOverflow when the product is beyond the extended range.
-long double ToBaseUnit(long double x, const Unit& unit);
+Extended ToBaseUnit(Extended x, const Unit& unit);
 
 // x (in the base unit) in `unit`: one rounded extended division x ÷ factor.
-long double FromBaseUnit(long double x, const Unit& unit);
+Extended FromBaseUnit(Extended x, const Unit& unit);
 
 }  // namespace arith

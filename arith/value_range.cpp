@@ -4,23 +4,34 @@
 #include "arith/checked_steps.h"
 
 namespace arith {
+namespace {
 
-std::variant<std::uint32_t, RangeRefusal> CountRangeRows(long double from, long double to,
-                                                         long double step) {
-  if (step == 0) return RangeRefusal::ZeroStep;
-  if (from == to) return std::uint32_t{1};
-  if ((to > from) != (step > 0)) return RangeRefusal::WrongSign;
+// 1e-9 rounded to extended.
+constexpr Extended kBillionth = ext::FromBits(0x3fe1, 0x89705f4136b4a597);
+constexpr Extended kRowsBound = ext::FromUint(kMaxRangeRows);
+
+}  // namespace
+
+std::variant<std::uint32_t, RangeRefusal> CountRangeRows(Extended from, Extended to,
+                                                         Extended step) {
+  const Extended zero{};
+  if (ext::Equal(step, zero)) return RangeRefusal::ZeroStep;
+  if (ext::Equal(from, to)) return std::uint32_t{1};
+  if (ext::Greater(to, from) != ext::Greater(step, zero)) return RangeRefusal::WrongSign;
   // Overflow gives an infinity, which fails the bound like any large count.
   ClearFaultFlags();
-  const long double q = x87::Add(x87::Div(x87::Sub(to, from), step), 1e-9L);
+  const Extended d = fpu::Sub(to, from);
+  const Extended rows = fpu::Div(d, step);
+  const Extended q = fpu::Add(rows, kBillionth);
   ClearFaultFlags();
-  if (!(q < kMaxRangeRows)) return RangeRefusal::TooManyRows;
-  return static_cast<std::uint32_t>(q) + 1;  // q is positive: truncation is floor
+  if (!ext::Less(q, kRowsBound)) return RangeRefusal::TooManyRows;
+  return ext::TruncateToUint32(q) + 1;  // q is positive: truncation is floor
 }
 
-long double RangeValue(long double from, long double step, std::uint32_t i) {
+Extended RangeValue(Extended from, Extended step, std::uint32_t i) {
   ClearFaultFlags();
-  return Checked::Add(from, Checked::Mul(static_cast<long double>(i), step));
+  const Extended v = Checked::Mul(ext::FromUint(i), step);
+  return Checked::Add(from, v);
 }
 
 }  // namespace arith

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <variant>
 
+#include "arith/extended.h"
+
 namespace arith {
 
 inline constexpr std::uint32_t kMaxRangeRows = 1000000;
@@ -20,12 +22,12 @@ enum class RangeRefusal {
 // billionth of a step (so that 0.1:0.3:0.1 has its three rows despite the
 // rounding of 0.1): 1 + floor((TO − FROM) ÷ STEP + 10^-9). FROM = TO gives
 // one row whatever the step's sign. Leaves no fault flag set.
-std::variant<std::uint32_t, RangeRefusal> CountRangeRows(long double from, long double to,
-                                                         long double step);
+std::variant<std::uint32_t, RangeRefusal> CountRangeRows(Extended from, Extended to,
+                                                         Extended step);
 
 // The value of row i: i × STEP, then FROM + that, two rounded extended
 // steps (never accumulated, so row i does not carry the rounding of the rows
 // before it). Raises EOverflow beyond the extended range.
-long double RangeValue(long double from, long double step, std::uint32_t i);
+Extended RangeValue(Extended from, Extended step, std::uint32_t i);
 
 }  // namespace arith

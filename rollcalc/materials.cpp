@@ -3,22 +3,27 @@
 
 #include <array>
 
+#include "arith/extended.h"
+
 namespace rollcalc {
 namespace {
 
-// Usual densities of the plain films; a real grade may differ in the second
-// decimal, and then --density takes the figure of its data sheet.
+using arith::ext::FromBits;
+
+// Usual densities of the plain films, by the bits of the extended value
+// nearest each (as ParseDecimal reads it); a real grade may differ in the
+// second decimal, and then --density takes the figure of its data sheet.
 constexpr std::array<Material, 10> kMaterials{{
-    {"LDPE", 0.92L},
-    {"LLDPE", 0.92L},
-    {"HDPE", 0.95L},
-    {"PP", 0.905L},
-    {"BOPP", 0.905L},
-    {"PET", 1.39L},
-    {"PA", 1.14L},
-    {"PVC", 1.38L},
-    {"PS", 1.05L},
-    {"PLA", 1.24L},
+    {"LDPE", FromBits(0x3ffe, 0xeb851eb851eb851f)},
+    {"LLDPE", FromBits(0x3ffe, 0xeb851eb851eb851f)},
+    {"HDPE", FromBits(0x3ffe, 0xf333333333333333)},
+    {"PP", FromBits(0x3ffe, 0xe7ae147ae147ae14)},
+    {"BOPP", FromBits(0x3ffe, 0xe7ae147ae147ae14)},
+    {"PET", FromBits(0x3fff, 0xb1eb851eb851eb85)},
+    {"PA", FromBits(0x3fff, 0x91eb851eb851eb85)},
+    {"PVC", FromBits(0x3fff, 0xb0a3d70a3d70a3d7)},
+    {"PS", FromBits(0x3fff, 0x8666666666666666)},
+    {"PLA", FromBits(0x3fff, 0x9eb851eb851eb852)},
 }};
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

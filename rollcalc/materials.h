@@ -5,11 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "arith/extended.h"
+
 namespace rollcalc {
 
 struct Material {
   std::string_view name;
-  long double density;  // g/cm3
+  arith::Extended density;  // g/cm3
 };
 
 std::span<const Material> Materials();

@@ -69,7 +69,7 @@ struct RollJobBuilder {
   RollJob job;
   std::optional<JobOutcome> problem;
   std::optional<ValueInUnit> width, density, speed, tare;
-  std::array<long double, 3> values{};  // the constants, in their given units
+  std::array<arith::Extended, 3> values{};  // the constants, in their given units
 
   void Fail(JobOutcome outcome) {
     if (!problem) problem = std::move(outcome);
@@ -114,7 +114,7 @@ struct RollJobBuilder {
         if (auto* refusal = std::get_if<arith::RangeRefusal>(&rows)) {
           return Usage(option + ": " + RefusalReason(*refusal));
         }
-        g = {q, r.unit, 0, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
+        g = {q, r.unit, {}, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
         job.rows_ = g.rows;
       } else {
         ValueOutcome value = ParseValue(*text, KindOf(q), mark);
@@ -177,7 +177,7 @@ struct RollJobBuilder {
       return Usage("--unit: '" + std::string(*o.unit) + "' is no unit of the " +
                    std::string(QuantityTitle(job.plan_.target)) + "; use " + UnitList(kind));
     }
-    if (unit->factor != 1) job.plan_.answer_unit = unit;
+    if (!arith::ext::Equal(unit->factor, arith::ext::FromInt(1))) job.plan_.answer_unit = unit;
   }
 
   // Every text is read: from here on only output uses a mark.
@@ -206,21 +206,23 @@ struct RollJobBuilder {
   // The film must weigh something: each weight, less the tare, at least a
   // gram. A range's values run one way, so its ends decide.
   void CheckWeights() {
-    if (tare && !(job.plan_.tare >= 0)) return Usage("--tare: a core weighs 0 or more");
+    if (tare && !arith::ext::GreaterEqual(job.plan_.tare, arith::Extended{})) return Usage("--tare: a core weighs 0 or more");
     for (const GivenQuantity& g : job.given_) {
       if (g.quantity != kWeightQuantity) continue;
-      long double least = g.base;
+      arith::Extended least = g.base;
       if (g.is_range) {
-        const long double first = arith::RangeValue(g.from, g.step, 0);
-        const long double last = arith::RangeValue(g.from, g.step, g.rows - 1);
-        least = arith::ToBaseUnit(first < last ? first : last, *g.unit);
+        const arith::Extended first = arith::RangeValue(g.from, g.step, 0);
+        const arith::Extended last = arith::RangeValue(g.from, g.step, g.rows - 1);
+        least = arith::ToBaseUnit(arith::ext::Less(first, last) ? first : last, *g.unit);
       }
       // Judged in the figure's grams, as the record shows it: 1200 g of tare
       // on a 1.2 kg reading leaves no film, though the factor 0.001 is not
       // exact in binary. (Only a net below 1 kg is rounded: a huge weight
       // faults in its rows, not here.)
-      const long double net = arith::NetWeight(least, job.plan_.tare);
-      if (!(net > 0) || (net < 1 && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
+      const arith::Extended net = arith::NetWeight(least, job.plan_.tare);
+      constexpr arith::Extended kOneKilogram = arith::ext::FromInt(1);
+      if (!arith::ext::Greater(net, arith::Extended{}) ||
+          (arith::ext::Less(net, kOneKilogram) && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
         return Usage(tare ? "--tare: the core weighs as much as the roll or more"
                           : "--weight: the film must weigh more than 0");
       }

@@ -25,11 +25,11 @@ struct GivenQuantity {
   int quantity;             // 1..4, or kWeightQuantity
   const arith::Unit* unit;  // the unit it was given in
   // A constant: its value in the base unit and its cell text (in `unit`).
-  long double base = 0;
+  arith::Extended base{};
   std::string text;
   // A range, in `unit`.
   bool is_range = false;
-  long double from = 0, step = 0;
+  arith::Extended from{}, step{};
   std::uint32_t rows = 1;
 };
 
@@ -67,7 +67,7 @@ class RollJob {
  private:
   friend struct RollJobBuilder;
 
-  void SetRangeCell(Cell& cell, long double value, std::string& text) const;
+  void SetRangeCell(Cell& cell, arith::Extended value, std::string& text) const;
 
   // The arithmetic of every row: the target, the derived quantity, the
   // tare, the answer's unit (nullptr: the base unit, the field text), the

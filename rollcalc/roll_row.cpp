@@ -15,7 +15,7 @@ namespace rollcalc {
 
 // FormatDecimal's text, by integer formatting when v is a whole number of
 // hundredths (ExactHundredths says when that is the same text).
-void RollJob::SetRangeCell(Cell& cell, long double value, std::string& text) const {
+void RollJob::SetRangeCell(Cell& cell, arith::Extended value, std::string& text) const {
   if (const std::optional<std::int64_t> n = arith::ExactHundredths(value)) {
     return cell.SetNumber({*n, 2});
   }

@@ -69,7 +69,7 @@ ValueError UnknownUnit(std::string_view name, arith::UnitKind kind) {
 }
 
 ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind, char mark) {
-  const std::optional<long double> value = arith::TryParseDecimal(split.number, mark);
+  const std::optional<arith::Extended> value = arith::TryParseDecimal(split.number, mark);
   if (!value) return NoNumber{};
   if (!split.unknown.empty()) return UnknownUnit(split.unknown, kind);
   return ValueInUnit{*value, split.unit != nullptr ? split.unit : &arith::BaseUnit(kind)};

@@ -13,12 +13,12 @@
 namespace rollcalc {
 
 struct ValueInUnit {
-  long double value;       // in `unit`
+  arith::Extended value;       // in `unit`
   const arith::Unit* unit;  // never null; the base unit when none is given
 };
 
 struct RangeInUnit {
-  long double from, to, step;  // in `unit`
+  arith::Extended from, to, step;  // in `unit`
   const arith::Unit* unit;
 };
 

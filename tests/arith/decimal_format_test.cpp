@@ -82,7 +82,7 @@ TEST(FormatDecimal, GeneralFormOfOtherValues) {
 
 // An extended value from its bits: sign and exponent, then the significand
 // with its integer bit.
-long double Extended(std::uint16_t sign_exponent, std::uint64_t significand) {
+long double ExtendedOf(std::uint16_t sign_exponent, std::uint64_t significand) {
   unsigned char bytes[sizeof(long double)] = {};
   std::memcpy(bytes, &significand, sizeof significand);
   std::memcpy(bytes + 8, &sign_exponent, sizeof sign_exponent);
@@ -190,7 +190,7 @@ TEST(FormatDecimal, ScalesExactlyAndRoundsOnce) {
   };
   for (const BitsCase& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatDecimal(Extended(c.sign_exponent, c.significand), '.'), c.text);
+    EXPECT_EQ(FormatDecimal(ExtendedOf(c.sign_exponent, c.significand), '.'), c.text);
   }
 }
 
