@@ -284,7 +284,7 @@ inline SoftExtended Div(SoftExtended a, SoftExtended b) {
   // of the remainder is the sticky bit.
   const U128 n = static_cast<U128>(ua.significand) << 64;
   U128 q = n / ub.significand;
-  U128 r = n % ub.significand;
+  U128 r = n - q * ub.significand;  // one library division, not two
   int exponent = ua.exponent - ub.exponent;
   if ((q >> 64) == 0) {
     r <<= 1;

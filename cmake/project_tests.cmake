@@ -13,16 +13,24 @@
 # runs in the build's own Wine prefix (TAVOLINE_WINE_BUILD, read by
 # scripts/wine-run), prepared by the fixture wine_prefix_<build> below: the
 # two builds' tests run side by side without sharing the prefix's state.
+#   project_test(<name> <kind>... COMMAND <command> <arg>...)
+# Further properties: set_tests_properties(${PROJECT_TEST_PREFIX}<name> ...).
+# On x86 with the software extended arithmetic forced (the x86-soft preset)
+# every test carries "soft" too and its name starts with soft_, so that the
+# Linux tree's ctest runs them beside its own (TAVOLINE_SOFT_BUILD).
 # In the aarch64 cross build (PROJECT_CROSS_NAME, cmake/arm64_build.cmake)
 # every test carries "arm64" and its name starts with arm64_; it runs under
 # qemu-user (scripts/arm64-run).
-#   project_test(<name> <kind>... COMMAND <command> <arg>...)
-# Further properties: set_tests_properties(${PROJECT_TEST_PREFIX}<name> ...).
 set(PROJECT_TEST_KINDS unit widget process e2e package)
+set(PROJECT_TEST_LABELS "")
 if(WIN32)
   set(PROJECT_TEST_PREFIX ${PROJECT_WINDOWS_NAME}_)
 elseif(PROJECT_CROSS_NAME)
   set(PROJECT_TEST_PREFIX ${PROJECT_CROSS_NAME}_)
+  set(PROJECT_TEST_LABELS ${PROJECT_CROSS_NAME})
+elseif(TAVOLINE_SOFT_EXTENDED AND CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i[3-6]86")
+  set(PROJECT_TEST_PREFIX soft_)
+  set(PROJECT_TEST_LABELS soft)
 else()
   set(PROJECT_TEST_PREFIX "")
 endif()
@@ -44,10 +52,8 @@ function(project_test name)
     set_tests_properties(${test} PROPERTIES LABELS "${kinds};wine"
       FIXTURES_REQUIRED wine_prefix_${PROJECT_WINDOWS_NAME}
       ENVIRONMENT_MODIFICATION TAVOLINE_WINE_BUILD=set:${PROJECT_WINDOWS_NAME})
-  elseif(PROJECT_CROSS_NAME)
-    set_tests_properties(${test} PROPERTIES LABELS "${kinds};${PROJECT_CROSS_NAME}")
   else()
-    set_tests_properties(${test} PROPERTIES LABELS "${kinds}")
+    set_tests_properties(${test} PROPERTIES LABELS "${kinds};${PROJECT_TEST_LABELS}")
   endif()
 endfunction()
 
