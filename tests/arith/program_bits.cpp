@@ -39,11 +39,17 @@ void Put(const arith::Rounded& r) { std::printf(" %lld/%d", static_cast<long lon
 std::string Text(double low, double high) {
   const std::uint64_t kind = Below(20);
   char text[64];
+  // Each draw is a statement of its own: the order in which a call's
+  // arguments are evaluated differs between compilers for x86_64 and aarch64.
   if (kind == 0) {
-    std::snprintf(text, sizeof text, "%llu.%lluE%d", static_cast<unsigned long long>(Below(10)),
-                  static_cast<unsigned long long>(Below(1000)), static_cast<int>(Below(9000)) - 4500);
+    const auto digit = static_cast<unsigned long long>(Below(10));
+    const auto decimals = static_cast<unsigned long long>(Below(1000));
+    const int exponent = static_cast<int>(Below(9000)) - 4500;
+    std::snprintf(text, sizeof text, "%llu.%lluE%d", digit, decimals, exponent);
   } else if (kind == 1) {
-    std::snprintf(text, sizeof text, "%s%llu", Below(2) ? "-" : "", static_cast<unsigned long long>(Below(1000)));
+    const char* sign = Below(2) ? "-" : "";
+    const auto whole = static_cast<unsigned long long>(Below(1000));
+    std::snprintf(text, sizeof text, "%s%llu", sign, whole);
   } else {
     // A value in [low, high) with 0 to 4 decimals, by integer digits only.
     const auto whole = static_cast<unsigned long long>(low + static_cast<double>(Below(1000000)) / 1000000.0 * (high - low));
