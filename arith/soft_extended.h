@@ -24,6 +24,24 @@ struct SoftExtended {
   std::uint64_t significand = 0;
   std::uint16_t sign_exponent = 0;  // sign bit 15, biased exponent 14..0
 
+#if defined(TAVOLINE_X87_BRIDGE) && TAVOLINE_X87_BRIDGE
+  // For the arithmetic's tests on x86 only: they take the x87's long double
+  // as their oracle and pass its values in and out by their bits. Neither
+  // member nor layout changes.
+  SoftExtended() = default;
+  constexpr SoftExtended(std::uint64_t s, std::uint16_t e) : significand(s), sign_exponent(e) {}
+  SoftExtended(long double v) {  // NOLINT: implicit on purpose
+    __builtin_memcpy(&significand, &v, 8);
+    __builtin_memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
+  }
+  operator long double() const {  // NOLINT: implicit on purpose
+    long double v = 0;
+    __builtin_memcpy(&v, &significand, 8);
+    __builtin_memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &sign_exponent, 2);
+    return v;
+  }
+#endif
+
   friend constexpr bool SameBits(SoftExtended a, SoftExtended b) {
     return a.significand == b.significand && a.sign_exponent == b.sign_exponent;
   }

@@ -39,13 +39,13 @@ void Put(const arith::Rounded& r) { std::printf(" %lld/%d", static_cast<long lon
 std::string Text(double low, double high) {
   const std::uint64_t kind = Below(20);
   char text[64];
-  // Each draw is a statement of its own: the order in which a call's
-  // arguments are evaluated differs between compilers for x86_64 and aarch64.
+  // Each draw its own statement: the order of a call's arguments differs
+  // between compilers, and the cases must be the same on every processor.
   if (kind == 0) {
-    const auto digit = static_cast<unsigned long long>(Below(10));
-    const auto decimals = static_cast<unsigned long long>(Below(1000));
+    const auto whole = static_cast<unsigned long long>(Below(10));
+    const auto fraction = static_cast<unsigned long long>(Below(1000));
     const int exponent = static_cast<int>(Below(9000)) - 4500;
-    std::snprintf(text, sizeof text, "%llu.%lluE%d", digit, decimals, exponent);
+    std::snprintf(text, sizeof text, "%llu.%lluE%d", whole, fraction, exponent);
   } else if (kind == 1) {
     const char* sign = Below(2) ? "-" : "";
     const auto whole = static_cast<unsigned long long>(Below(1000));

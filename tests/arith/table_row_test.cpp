@@ -21,7 +21,7 @@
 namespace arith {
 namespace {
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+[[maybe_unused]] bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 bool Same(const std::optional<Rounded>& a, const std::optional<Rounded>& b) {
   return a.has_value() == b.has_value() && (!a || (a->n == b->n && a->decimals == b->decimals));
@@ -30,7 +30,7 @@ bool Same(const std::optional<Rounded>& a, const std::optional<Rounded>& b) {
 // The row, one public function per step, in the row's order.
 RowValues StepByStep(const RowPlan& p, std::uint32_t i) {
   RowValues out;
-  std::array<long double, kFilmWeight + 1> q = p.base;
+  std::array<Extended, kFilmWeight + 1> q = p.base;
   if (p.range != 0) {
     const long double v = RangeValue(p.from, p.step, i);
     out.range_value = v;
