@@ -30,9 +30,6 @@ using Extended = SoftExtended;
 using Extended = long double;
 #endif
 
-// The name of the backend in this build, for the programs' diagnostics.
-inline constexpr const char* kExtendedBackend = TAVOLINE_SOFT_EXTENDED ? "software" : "x87";
-
 namespace ext {
 
 // An extended value by its fields: the sign and biased exponent, and the
