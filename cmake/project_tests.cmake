@@ -19,10 +19,16 @@
 # On x86 with the software extended arithmetic forced (the x86-soft preset)
 # every test carries "soft" too and its name starts with soft_, so that the
 # Linux tree's ctest runs them beside its own (TAVOLINE_SOFT_BUILD).
+# In the aarch64 cross build (PROJECT_CROSS_NAME, cmake/arm64_build.cmake)
+# every test carries "arm64" and its name starts with arm64_; it runs under
+# qemu-user (scripts/arm64-run).
 set(PROJECT_TEST_KINDS unit widget process e2e package browser)
 set(PROJECT_TEST_LABELS "")
 if(WIN32)
   set(PROJECT_TEST_PREFIX ${PROJECT_WINDOWS_NAME}_)
+elseif(PROJECT_CROSS_NAME)
+  set(PROJECT_TEST_PREFIX ${PROJECT_CROSS_NAME}_)
+  set(PROJECT_TEST_LABELS ${PROJECT_CROSS_NAME})
 elseif(TAVOLINE_SOFT_EXTENDED AND CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i[3-6]86")
   set(PROJECT_TEST_PREFIX soft_)
   set(PROJECT_TEST_LABELS soft)

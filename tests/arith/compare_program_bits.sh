@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program's arithmetic on random cases, bit for bit, by two builds:
-#   compare_program_bits.sh REFERENCE_TOOL TOOL CASES
+#   compare_program_bits.sh REFERENCE_TOOL TOOL CASES [LAUNCHER...]
 # REFERENCE_TOOL is the x87 build's arith_program_bits; fails at the first
-# case whose bits differ.
+# case whose bits differ. LAUNCHER starts TOOL where it cannot start itself
+# (the aarch64 build's: scripts/arm64-run).
 set -euo pipefail
 reference=$1 tool=$2 cases=$3
+launcher=("${@:4}")
 if [[ ! -x $reference ]]; then
   echo "no $reference: build the x87 build first (cmake --build --preset linux --target arith_program_bits)" >&2
   exit 1
@@ -13,7 +15,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$reference" "$cases" >"$work/x87"
-"$tool" "$cases" >"$work/this"
+"${launcher[@]}" "$tool" "$cases" >"$work/this"
 if ! cmp -s "$work/x87" "$work/this"; then
   echo "the bits differ from the x87 build's:" >&2
   diff "$work/x87" "$work/this" | head -20 >&2
