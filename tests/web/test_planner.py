@@ -3,7 +3,8 @@
 question in inches) typed into the panel answer with rollcalc's record, and
 the refusals stand beside the field of the option they name. The expected
 texts are rollcalc's own when the Linux build's rollcalc is there (the
-same arguments run as a process), else the README's."""
+same arguments run as a process), else the README's. In German the panel
+takes and shows the comma, as the form does."""
 import os
 import subprocess
 import page_test
@@ -162,4 +163,16 @@ with page_test.cdp.Browser() as browser:
     run_questions(phone, "phone")
     phone.evaluate("document.getElementById('plan-record').scrollIntoView()")
     phone.screenshot(os.path.join(args.screenshots, "planner-phone.png"))
+
+# In German the panel reads and writes the comma, as the form does.
+with page_test.cdp.Browser(extra_args=("--lang=de-DE", "--accept-lang=de-DE")) as browser:
+    page = page_test.open_page(browser, args.page)
+    ask(page, [("weight", "23,4", None), ("tare", "1,2", None), ("thickness", "25", None), ("width", "1000", None),
+               ("density", "PET", None), ("core", "76", None)], enter=True)
+    shown = dict(tuple(cell) for cell in record(page))
+    check.equal("German: roll and length with the comma", [shown.get("roll_mm"), shown.get("length_m")],
+                ["161,59", "638,85"])
+    ask(page, [("weight", "23.4", None), ("thickness", "25", None), ("width", "1000", None),
+               ("density", "PET", None), ("core", "76", None)], enter=True)
+    check.equal("German: a full stop is no mark there", refusals(page), {"weight": "no number"})
 check.end()
