@@ -14,6 +14,7 @@ foreach(var TEMPLATE PARTS MODULE_JS PAGE_JS PAGE_CSS CAPTION BOX_TITLE VERSION 
 endforeach()
 file(READ ${TEMPLATE} page)
 file(READ ${PARTS}/form.html form_html)
+file(READ ${PARTS}/planner.html planner_html)
 file(READ ${PARTS}/form.css form_css)
 file(READ ${PAGE_CSS} page_css)
 file(READ ${MODULE_JS} module_js)
@@ -24,7 +25,8 @@ file(READ ${PARTS}/emblem.svg emblem_svg)
 function(fill out head)
   set(text "${page}")
   foreach(pair "CAPTION;${CAPTION}" "BOX_TITLE;${BOX_TITLE}" "HEAD;${head}" "FORM_CSS;${form_css}"
-               "PAGE_CSS;${page_css}" "FORM_HTML;${form_html}")
+               "PAGE_CSS;${page_css}" "FORM_HTML;${form_html}"
+               "PLANNER_HTML;${planner_html}")
     list(GET pair 0 key)
     list(SUBLIST pair 1 -1 value)
     list(JOIN value ";" value)

@@ -3,6 +3,7 @@
 
 #include "calc/emblem.xpm"
 #include "calc/form_description.h"
+#include "web/html_text.h"
 
 #include <array>
 #include <cstdint>
@@ -17,20 +18,6 @@ namespace web {
 namespace form = calc::form;
 
 namespace {
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string Px(int v) { return std::to_string(v) + "px"; }
 

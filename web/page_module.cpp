@@ -16,6 +16,7 @@
 #include "calc/form_host.h"
 #include "calc/version_text.h"
 #include "rollcalc/batch.h"
+#include "web/json_text.h"
 
 #include <emscripten/emscripten.h>
 #include <fcntl.h>
@@ -28,22 +29,7 @@
 namespace {
 
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\u%04x", c);
-      out += code;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
+using web::Quoted;
 
 // The boxes of the page: the script shows what this records.
 class PageHost final : public calc::FormHost {

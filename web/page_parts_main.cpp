@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Writes the parts of the page that come from the form description:
+// Writes the parts of the page that come from the form description and
+// rollcalc's tables:
 //   page_parts OUT_FOLDER
-// form.html, form.css, emblem.svg, icon-192.png, icon-512.png. Run at build
+// form.html, planner.html, form.css, emblem.svg, icon-192.png, icon-512.png. Run at build
 // time (by node: it is built with the page's own compiler).
 #include "web/form_markup.h"
+#include "web/planner_markup.h"
 
 #include <cstdio>
 #include <exception>
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   try {
     const std::string folder = argv[1];
     Write(folder + "/form.html", web::FormMarkup());
+    Write(folder + "/planner.html", web::PlannerMarkup());
     Write(folder + "/form.css", web::FormStyle());
     Write(folder + "/emblem.svg", web::EmblemSvg());
     for (int size : {192, 512}) Write(folder + "/icon-" + std::to_string(size) + ".png", web::EmblemPng(size));

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The planner panel's markup, written at build time from the tables it
+// shows: its fields (kPlannerFields), the units of each (arith::Units), the
+// materials (rollcalc::Materials) and the record's columns
+// (rollcalc::kColumns). The page has no other list of them.
+#pragma once
+
+#include <string>
+
+namespace web {
+
+// The inside of <section id="planner">: a row per field (input named
+// data-option, unit select, the refusal's place data-refusal-for), the
+// materials' list, the compute button, the request's own refusal and a row
+// per column of the record (data-column).
+std::string PlannerMarkup();
+
+}  // namespace web

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The planner panel's part of the module: the panel's fields come in as
+// rollcalc's named arguments and go through rollcalc's own request
+// (ParseNamedOptions, MakeNamedRequest) and row (RollJob::ComputeRow), so
+// the panel answers with rollcalc's digits and refuses what rollcalc
+// refuses. The answer is one JSON object:
+//   {"refusal":{"option":"thickness","message":"must be more than 0"}}
+//   {"fault":"<fault text>"}          a conversion's or the row's fault
+//   {"record":[{"column":"roll","header":"roll_mm","text":"161.59"},...],
+//    "target":"roll","derived":"length","status":"solved"|"no solution"}
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "rollcalc/columns.h"
+#include "rollcalc/named_options.h"
+#include "rollcalc/named_request.h"
+#include "rollcalc/output_format.h"
+#include "rollcalc/roll_job.h"
+#include "web/json_text.h"
+
+namespace {
+
+using web::Quoted;
+
+// The column of kColumns whose header this is: "<name>" or "<name>_<unit>".
+std::string_view ColumnOf(std::string_view header) {
+  for (const rollcalc::Column& column : rollcalc::kColumns) {
+    if (header == column.name) return column.name;
+    if (header.size() > column.name.size() && header.starts_with(column.name) && header[column.name.size()] == '_') {
+      const std::string_view unit = header.substr(column.name.size() + 1);
+      // "run_time_min" is no "run" column: a unit holds no underscore.
+      if (unit.find('_') == std::string_view::npos) return column.name;
+    }
+  }
+  return {};
+}
+
+std::string RefusalAnswer(const rollcalc::Refusal& refusal) {
+  return "{\"refusal\":{\"option\":" + Quoted(refusal.option) + ",\"message\":" + Quoted(refusal.message) + "}}";
+}
+
+std::string QuantityOrNothing(int quantity) {
+  return quantity == 0 ? "null" : Quoted(rollcalc::QuantityName(quantity));
+}
+
+std::string JobAnswer(const rollcalc::RollJob& job) {
+  rollcalc::RowCells cells;
+  job.ComputeRow(0, cells);
+  if (cells.status == rollcalc::RowStatus::kFault) return "{\"fault\":" + Quoted(cells.fault_text) + "}";
+  std::string out = "{\"record\":[";
+  const std::vector<std::string_view>& headers = job.columns();
+  for (std::size_t i = 0; i < cells.count; ++i) {
+    if (i > 0) out += ',';
+    out += "{\"column\":" + Quoted(ColumnOf(headers[i])) + ",\"header\":" + Quoted(headers[i]) +
+           ",\"text\":" + Quoted(rollcalc::CellText(cells.cells[i], job.mark())) + "}";
+  }
+  out += "],\"target\":" + QuantityOrNothing(job.target()) + ",\"derived\":" + QuantityOrNothing(job.derived());
+  out += std::string(",\"status\":") + (cells.status == rollcalc::RowStatus::kSolved ? "\"solved\"" : "\"no solution\"");
+  return out + "}";
+}
+
+std::string PlanAnswer(std::string_view arguments, char mark) {
+  // One argument a line, as rollcalc's command line has them.
+  std::vector<std::string_view> args;
+  while (!arguments.empty()) {
+    const std::size_t end = arguments.find('\n');
+    args.push_back(arguments.substr(0, end));
+    if (end == std::string_view::npos) break;
+    arguments.remove_prefix(end + 1);
+  }
+  auto parsed = rollcalc::ParseNamedOptions(args);
+  if (auto* refusal = std::get_if<rollcalc::Refusal>(&parsed)) return RefusalAnswer(*refusal);
+  rollcalc::NamedOptions options = std::get<rollcalc::NamedOptions>(parsed);
+  // The panel shows the whole record, as rollcalc --format tsv writes it.
+  if (!options.format) options.format = rollcalc::OutputFormat::kTsv;
+  rollcalc::NamedRequest request = rollcalc::MakeNamedRequest(options, mark);
+  if (auto* refusal = std::get_if<rollcalc::Refusal>(&request)) return RefusalAnswer(*refusal);
+  if (auto* fault = std::get_if<rollcalc::RequestFault>(&request)) return "{\"fault\":" + Quoted(fault->text) + "}";
+  return JobAnswer(std::get<rollcalc::RollJob>(request));
+}
+
+std::string plan_answer;  // the last answer, alive until the next call
+
+}  // namespace
+
+extern "C" {
+
+// The planner's question: rollcalc's named arguments, one a line, and the
+// decimal mark of the texts; nothing unwinds into the script.
+EMSCRIPTEN_KEEPALIVE const char* web_plan(const char* arguments, int mark) {
+  try {
+    plan_answer = PlanAnswer(arguments, static_cast<char>(mark));
+  } catch (...) {
+    plan_answer = "{\"fault\":\"不明な例外\"}";
+  }
+  return plan_answer.c_str();
+}
+
+}  // extern "C"
