@@ -8,6 +8,7 @@
 // an expected table of their own.
 #pragma once
 
+#include <cstddef>
 #include <array>
 #include <string_view>
 
@@ -117,19 +118,27 @@ inline constexpr auto kControls = std::to_array<Control>({
 
 inline constexpr int kControlCount = static_cast<int>(kControls.size());
 
+// The place in kControls of the control named `name`; -1 when there is none.
+// By index, not by pointer: under GCC's -fsanitize=undefined a pointer into
+// the table is no constant expression.
+constexpr int IndexOfControl(std::string_view name) {
+  for (std::size_t i = 0; i < kControls.size(); ++i)
+    if (kControls[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
 // The control named `name`; nullptr when there is none.
 constexpr const Control* ControlNamed(std::string_view name) {
-  for (const Control& c : kControls)
-    if (c.name == name) return &c;
-  return nullptr;
+  const int i = IndexOfControl(name);
+  return i < 0 ? nullptr : &kControls[static_cast<std::size_t>(i)];
 }
 
 // The control named `name`, found while compiling: a name that is no
 // control's does not build.
 consteval const Control& ControlOf(std::string_view name) {
-  const Control* c = ControlNamed(name);
-  if (c == nullptr) throw "no control of that name in calc::form::kControls";
-  return *c;
+  const int i = IndexOfControl(name);
+  if (i < 0) throw "no control of that name in calc::form::kControls";
+  return kControls[static_cast<std::size_t>(i)];
 }
 
 // The controls of `kind`.
