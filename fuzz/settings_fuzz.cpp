@@ -24,11 +24,11 @@
 #include <string_view>
 #include <vector>
 
-#include "arith/failures.h"
 #include "fuzz_check.h"
 #include "settings/ini_file.h"
 #include "settings/ini_integer.h"
 #include "settings/ini_text.h"
+#include "settings/write_error.h"
 
 namespace {
 
@@ -223,8 +223,8 @@ void CheckSaveOverPlanted(std::string_view content, std::uint32_t bits) {
   bool saved = true;
   try {
     settings::TIniFile(g_path).WriteIntegers("form", {{"left", left}, {"top", top}});
-  } catch (const arith::Exception& e) {
-    FUZZ_CHECK(e.Message() == g_path + " に書き込めません");
+  } catch (const settings::WriteError& e) {
+    FUZZ_CHECK(e.what() == g_path + " に書き込めません");
     saved = false;
   }
 
