@@ -81,11 +81,12 @@ Outcome Calculator::AllClear() {
   return outcome;
 }
 
-// The keypad types into the field clicked last, always at the end.
+// The keypad types into the field clicked last, always at the end; its
+// decimal point key types the mark that the field texts are read with.
 Outcome Calculator::KeypadKey(char c) {
   Outcome outcome;
   if (fieldno < 1 || fieldno > kFieldCount) return outcome;
-  At(fieldno).text += c;
+  At(fieldno).text += c == form::kDecimalPointKey ? decimalMark_ : c;
   outcome.texts.set(static_cast<std::size_t>(fieldno - 1));
   return outcome;
 }

@@ -67,7 +67,8 @@ class Calculator {
   // All clear: every field emptied, the keypad's target is field 1, the
   // focus to field 1.
   Outcome AllClear();
-  // A keypad key: `c` appended to field fieldno.
+  // A keypad key: `c` appended to field fieldno; for the decimal point key
+  // (form::kDecimalPointKey) the decimal mark of the field texts.
   Outcome KeypadKey(char c);
   // A character typed into field k (13 for Enter): Enter moves the focus to
   // the next field of the ring 1-2-3-4-1; the field then takes the

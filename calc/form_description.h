@@ -21,6 +21,7 @@ enum class ActionKind {
   kCompute,     // Button1-4: the compute action of `field`
   kFieldClick,  // Edit1-4: a click on `field` (and Enter in it, the ring)
   kKeypad,      // Button11-21: `character` appended to the keypad's target
+                //   (kDecimalPointKey: the decimal mark in use)
   kAllClear,    // Button9
   kExit,        // Button10: the close operation
   kVersion,     // Button22: the version box
@@ -37,6 +38,11 @@ struct Rect {
 };
 
 inline constexpr int kNoTabStop = -1;
+
+// The character of the keypad's decimal point key 「・」: the calculator
+// types the decimal mark of its field texts for it, which is this full stop
+// under Japanese settings and a comma in German.
+inline constexpr char kDecimalPointKey = '.';
 
 struct Control {
   std::string_view name;
@@ -107,7 +113,7 @@ inline constexpr auto kControls = std::to_array<Control>({
                "3", "最後にクリックした欄の末尾に 3 を入力します"},
   {"Button20", ControlKind::Button,  {216, 152,  57, 25}, "０",                 18, detail::Keypad('0'),
                "0", "最後にクリックした欄の末尾に 0 を入力します"},
-  {"Button21", ControlKind::Button,  {280, 152,  25, 25}, "・",                 19, detail::Keypad('.'),
+  {"Button21", ControlKind::Button,  {280, 152,  25, 25}, "・",                 19, detail::Keypad(kDecimalPointKey),
                ".", "最後にクリックした欄の末尾に小数点を入力します"},
   {"Button22", ControlKind::Button,  {256,  16,  49, 25}, "Ver.",               21, detail::Do(ActionKind::kVersion),
                "Ver.", "バージョン情報を表示します"},

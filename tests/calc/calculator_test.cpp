@@ -235,4 +235,31 @@ TEST(CalculatorOutcome, ControlsPerformTheirActions) {
   EXPECT_EQ(c.Text(1) + c.Text(2) + c.Text(3) + c.Text(4), "");
 }
 
+// The keypad's 「・」 types the decimal mark the fields are read with, so
+// that a number built on the keypad is a number in every locale: under a
+// German locale the comma, which the compute action then reads.
+struct DecimalKeyCase {
+  char mark;
+  const char* typed;   // Edit3 after 「２」「・」「５」
+  const char* result;  // Edit1 from 76, that thickness and 3000 (rollcalc's)
+};
+
+const DecimalKeyCase kDecimalKeyCases[] = {
+    {'.', "2.5", "123.8"},
+    {',', "2,5", "123,8"},
+};
+
+TEST(CalculatorEntry, TheDecimalKeyTypesTheMarkInUse) {
+  for (const DecimalKeyCase& row : kDecimalKeyCases) {
+    SCOPED_TRACE(row.mark);
+    Calculator c = Started({"", "76", "", "3000"}, row.mark);
+    c.Perform(calc::form::ControlNamed("Edit3")->action);
+    for (const char* key : {"Button18", "Button21", "Button15"}) c.Perform(calc::form::ControlNamed(key)->action);
+    EXPECT_EQ(c.Text(3), row.typed);
+    c.Compute(1);
+    EXPECT_EQ(c.Text(1), row.result);
+    EXPECT_EQ(c.errmsg, "");
+  }
+}
+
 }  // namespace

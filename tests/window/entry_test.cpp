@@ -54,6 +54,23 @@ TEST_F(EntryTest, KeypadAppendsAtTheEndWhateverIsSelected) {
   EXPECT_EQ(Text(1), "12378");
 }
 
+// Under a German locale 「・」 types the comma the fields are read with, and
+// the result is rollcalc's under de_DE (rollcalc 1 76 2,5 3000: 123,8).
+class GermanEntryTest : public WindowTest {
+ protected:
+  GermanEntryTest() { mark_ = ','; }
+};
+
+TEST_F(GermanEntryTest, TheDecimalKeyTypesTheComma) {
+  Type(2, "76");
+  Type(4, "3000");
+  Click("Edit3");
+  for (const char* key : {"Button18", "Button21", "Button15"}) Click(key);
+  EXPECT_EQ(Text(3), "2,5");
+  Click("Button1");
+  EXPECT_EQ(Text(1), "123,8");
+}
+
 TEST_F(EntryTest, KeypadBuildsAnyTextAndComputeJudgesIt) {
   Click("Edit1");
   for (const char* key : {"Button17", "Button21", "Button18", "Button21", "Button19"}) Click(key);

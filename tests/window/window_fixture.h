@@ -20,7 +20,7 @@ using window::TForm1;
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm1>(host_, '.');
+    form_ = std::make_unique<TForm1>(host_, mark_);
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -73,6 +73,7 @@ class WindowTest : public ::testing::Test {
     return letters;
   }
 
+  char mark_ = '.';  // the decimal mark of the locale (a fixture may set another)
   FakeHost host_;
   std::unique_ptr<TForm1> form_;
 };
