@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Puts the page together from its template (cmake -P, at build time):
 #   -DTEMPLATE= -DPARTS= (the folder of page_parts' output) -DMODULE_JS=
-#   -DPAGE_JS= -DPAGE_CSS= -DCAPTION= -DBOX_TITLE= -DVERSION= -DSINGLE= -DAPP=
+#   -DPAGE_JS= -DPICTURE_JS= -DPAGE_CSS= -DCAPTION= -DBOX_TITLE= -DVERSION= -DSINGLE= -DAPP=
 # SINGLE: the self-contained file (module, style and emblem inside; no
 # manifest, no service worker), for a disk, a share or a mail. APP: the
 # folder of the installable page served over HTTP (index.html with its
 # manifest, icons and service worker).
 cmake_minimum_required(VERSION 3.25)  # no @VAR@ references in quoted arguments
-foreach(var TEMPLATE PARTS MODULE_JS PAGE_JS PAGE_CSS CAPTION BOX_TITLE VERSION SINGLE APP SOURCE)
+foreach(var TEMPLATE PARTS MODULE_JS PAGE_JS PICTURE_JS PAGE_CSS CAPTION BOX_TITLE VERSION SINGLE APP SOURCE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")
   endif()
@@ -19,6 +19,9 @@ file(READ ${PARTS}/form.css form_css)
 file(READ ${PAGE_CSS} page_css)
 file(READ ${MODULE_JS} module_js)
 file(READ ${PAGE_JS} page_js)
+# The picture of the roll first: the page's script draws with it.
+file(READ ${PICTURE_JS} picture_js)
+string(PREPEND page_js "${picture_js}\n")
 file(READ ${PARTS}/emblem.svg emblem_svg)
 
 # string(REPLACE) and not configure: the module's text holds @ signs.

@@ -3,6 +3,7 @@
 
 #include "calc/emblem.xpm"
 #include "calc/form_description.h"
+#include "web/form_reflow.h"
 #include "web/html_text.h"
 
 #include <array>
@@ -22,7 +23,14 @@ namespace {
 std::string Px(int v) { return std::to_string(v) + "px"; }
 
 std::string Place(const form::Rect& r) {
-  return "left:" + Px(r.left) + ";top:" + Px(r.top) + ";width:" + Px(r.width) + ";height:" + Px(r.height);
+  return "left: " + Px(r.left) + "; top: " + Px(r.top) + "; width: " + Px(r.width) + "; height: " + Px(r.height);
+}
+
+// What a control does, for a screen reader. 「終了」 has no window to close
+// on the page: it empties the fields as all clear does (page_module.cpp).
+std::string_view DescriptionOnPage(const form::Control& c) {
+  if (c.action.kind == form::ActionKind::kExit) return "四つの欄をすべて空にします。ページは開いたままです";
+  return c.accessible_description;
 }
 
 const char* KindName(form::ControlKind kind) {
@@ -128,10 +136,11 @@ std::string FormMarkup() {
   for (std::size_t i = 0; i < form::kControls.size(); ++i) {
     const form::Control& c = form::kControls[i];
     std::string common = " data-control=\"" + std::to_string(i) + "\" data-name=\"" + std::string(c.name) +
-                         "\" class=\"" + KindName(c.kind) + "\" style=\"" + Place(c.rect) + "\"";
+                         "\" class=\"" + KindName(c.kind) + "\"";
     if (c.tab_order != form::kNoTabStop) common += " tabindex=\"" + std::to_string(c.tab_order + 1) + "\"";
     const std::string name = Escaped(c.accessible_name);
-    const std::string description = Escaped(c.accessible_description);
+    const std::string description = Escaped(DescriptionOnPage(c));
+    if (c.action.kind == form::ActionKind::kCompute) common += " data-computes=\"" + std::to_string(c.action.field) + "\"";
     switch (c.kind) {
       case form::ControlKind::Picture:
         out += "<div" + common + " role=\"img\" aria-label=\"" + name + "\" title=\"" + description + "\">" +
@@ -162,8 +171,10 @@ std::string FormStyle() {
   std::string out = "#form { width: " + Px(form::kClientWidth) + "; height: " + Px(form::kClientHeight) +
                     "; background: " + Rgb(form::kSilver) + "; color: " + Rgb(form::kBlack) +
                     "; font-family: " + faces + "; font-size: " + Px(form::kWindowFontHeight) + "; }\n";
+  out += "#form { --client-width: " + std::to_string(form::kClientWidth) + "; --client-height: " +
+         std::to_string(form::kClientHeight) + "; }\n";
   out += "#form, dialog { --silver: " + Rgb(form::kSilver) + "; --white: " + Rgb(form::kWhite) + "; }\n";
-  out += "dialog, #planner { font-family: " + faces + "; }\n";
+  out += "dialog, #planner, #roll-picture { font-family: " + faces + "; }\n";
   for (form::ControlKind kind : {form::ControlKind::Label, form::ControlKind::Button, form::ControlKind::Field}) {
     const form::Font font = form::FontOf(kind);
     out += std::string("#form .") + KindName(kind) + " { font-size: " + Px(font.height) +
@@ -171,7 +182,10 @@ std::string FormStyle() {
   }
   out += "#form .field.clWhite { background: " + Rgb(form::kWhite) + "; }\n";
   out += "#form .field.clSilver { background: " + Rgb(form::kSilver) + "; }\n";
-  return out;
+  // Each control at its designed place; a narrow screen re-flows them.
+  for (const form::Control& c : form::kControls)
+    out += "#form > [data-name=\"" + std::string(c.name) + "\"] { " + Place(c.rect) + "; }\n";
+  return out + ReflowStyle();
 }
 
 std::string EmblemSvg() {

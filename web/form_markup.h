@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The page's form, written from the form description at build time: the
-// markup of the 24 controls (in order of creation, each at its designed
-// place, with its caption, tab order and accessible name), their fonts and
-// colours as a style sheet, and the emblem as a picture. The page has no
-// other copy of the layout.
+// markup of the 24 controls (in order of creation, with caption, tab order
+// and accessible name), their places, fonts and colours as a style sheet
+// (and their places re-flowed for a narrow screen, web/form_reflow.h), and
+// the emblem as a picture. The page has no other copy of the layout.
 #pragma once
 
 #include <string>
@@ -15,7 +15,8 @@ namespace web {
 // module dispatches by).
 std::string FormMarkup();
 
-// The form's own rules: the window's size and colour, each kind's font.
+// The form's own rules: the window's size and colour, each kind's font,
+// each control's place, and the re-flowed places below a phone's width.
 std::string FormStyle();
 
 // The emblem as an SVG picture of its pixels (transparent where it has none).

@@ -13,13 +13,19 @@
   for (const input of formElement.querySelectorAll("input[data-field]")) fields.set(Number(input.dataset.field), input);
 
   // The form keeps its proportions and fills the viewport's width (up to
-  // twice its designed size on a wide screen).
-  const designedWidth = formElement.offsetWidth, designedHeight = formElement.offsetHeight;
+  // twice its designed size on a wide screen). Too narrow for that to give
+  // a finger its target, the style sheet re-flows the controls instead
+  // (--reflowed): then nothing is scaled.
+  const formStyle = getComputedStyle(formElement);
+  const designedWidth = Number(formStyle.getPropertyValue("--client-width"));
+  const designedHeight = Number(formStyle.getPropertyValue("--client-height"));
   function fit() {
-    const scale = Math.min(document.documentElement.clientWidth / designedWidth, 2);
-    formElement.style.transform = `scale(${scale})`;
-    frame.style.width = `${designedWidth * scale}px`;
-    frame.style.height = `${designedHeight * scale}px`;
+    const reflowed = formStyle.getPropertyValue("--reflowed").trim() === "1";
+    document.documentElement.classList.toggle("reflowed", reflowed);
+    const scale = reflowed ? 1 : Math.min(document.documentElement.clientWidth / designedWidth, 2);
+    formElement.style.transform = reflowed ? "" : `scale(${scale})`;
+    frame.style.width = reflowed ? "" : `${designedWidth * scale}px`;
+    frame.style.height = reflowed ? "" : `${designedHeight * scale}px`;
     formElement.dataset.scale = String(scale);
     box.style.zoom = String(scale);  // the boxes at the form's size
   }
@@ -36,21 +42,34 @@
     return ".";
   }
 
-  // One box at a time, modal, like the windows' message boxes.
+  // One box at a time, modal, like the windows' message boxes: the fault
+  // box with the stop icon, the version box without; Tab stays in the box.
   const pendingBoxes = [];
-  function showBox(text) {
-    pendingBoxes.push(text);
+  const boxOk = document.getElementById("box-ok");
+  const stopIcon = document.getElementById("box-stop");
+  function showBox(text, fault = false) {
+    pendingBoxes.push({ text, fault });
     if (!box.open) nextBox();
   }
+  function showFault(text) { showBox(text, true); }
   function nextBox() {
-    const text = pendingBoxes.shift();
-    if (text === undefined) return;
-    boxText.textContent = text;
+    const next = pendingBoxes.shift();
+    if (next === undefined) return;
+    boxText.textContent = next.text;
+    stopIcon.toggleAttribute("hidden", !next.fault);
     box.showModal();
-    document.getElementById("box-ok").focus();
+    boxOk.focus();
   }
-  document.getElementById("box-ok").addEventListener("click", () => box.close());
+  boxOk.addEventListener("click", () => box.close());
   box.addEventListener("close", nextBox);
+  box.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab") return;
+    const inside = [...box.querySelectorAll("button, input, select, [tabindex]")].filter((e) => !e.disabled);
+    const at = inside.indexOf(document.activeElement);
+    const step = event.shiftKey ? inside.length - 1 : 1;
+    event.preventDefault();
+    inside[(at + step + inside.length) % inside.length].focus();
+  });
 
   // The planner panel: its fields as rollcalc's named arguments (a unit
   // other than the base one follows the number, or for an empty quantity
@@ -146,6 +165,14 @@
     const call = (name, ...args) => JSON.parse(module.ccall(name, "string",
       args.map((a) => (typeof a === "string" ? "string" : "number")), args));
 
+    // A field that takes the focus other than by a click selects its whole
+    // text, so that typing replaces it (the Enter ring, all clear, the
+    // arrow keys; Tab does so by itself).
+    function focusField(input) {
+      input.focus();
+      input.select();
+    }
+
     function paint(answer) {
       for (const [k, text] of Object.entries(answer.texts || {})) fields.get(Number(k)).value = text;
       if (answer.colours) {
@@ -155,24 +182,62 @@
           input.classList.add(colour);
         });
       }
-      if (answer.focus) fields.get(answer.focus).focus();
-      if (answer.fault !== undefined) showBox(answer.fault);
+      if (answer.focus) focusField(fields.get(answer.focus));
+      if (answer.fault !== undefined) showFault(answer.fault);
       if (answer.notice !== undefined) showBox(answer.notice);
     }
+
+    // A compute's result (or 数値不正) for a screen reader, and the roll's
+    // picture from the four fields as they now stand.
+    const announcer = document.getElementById("announce");
+    const picture = new window.RollPicture(document.getElementById("roll-picture"),
+      [...formElement.querySelectorAll("[data-computes]")].map((b) => [Number(b.dataset.computes), b.textContent]));
+    function computed(k, answer) {
+      const field = fields.get(k);
+      if (answer.texts && k in answer.texts) announcer.textContent = `${field.getAttribute("aria-label")} ${field.value}`;
+      picture.draw(new Map([...fields].map(([n, input]) => [n, input.value])), decimalMark());
+    }
+
+    // While a button has the focus the arrow keys move it along the tab
+    // order, as in the windows: Left and Up back, Right and Down on.
+    const tabOrder = [...formElement.querySelectorAll("[tabindex]")].sort((a, b) => a.tabIndex - b.tabIndex);
+    const arrowSteps = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };
+
+    // The phone's own keyboard comes with a second tap on the field that a
+    // tap has made the keypad's target; focus that came by itself (at the
+    // start, after all clear, the Enter ring) does not count as a tap.
+    let tappedField = null;
 
     for (const control of formElement.querySelectorAll("[data-control]")) {
       const index = Number(control.dataset.control);
       if (control.tagName === "BUTTON") {
-        control.addEventListener("click", () => paint(call("web_control", index)));
+        const k = Number(control.dataset.computes || 0);
+        control.addEventListener("click", () => {
+          const answer = call("web_control", index);
+          paint(answer);
+          if (k) computed(k, answer);
+        });
+        control.addEventListener("keydown", (event) => {
+          const step = arrowSteps[event.key];
+          if (!step || event.altKey || event.ctrlKey || event.metaKey) return;
+          event.preventDefault();
+          const next = tabOrder[(tabOrder.indexOf(control) + step + tabOrder.length) % tabOrder.length];
+          if (next.tagName === "INPUT") focusField(next);
+          else next.focus();
+        });
       } else if (control.tagName === "INPUT") {
         const k = Number(control.dataset.field);
-        // A tap on the field that already is the keypad's target opens the
-        // phone's own keyboard; every other tap leaves the on-screen keypad.
         control.addEventListener("pointerdown", () => {
-          control.inputMode = document.activeElement === control ? "decimal" : "none";
+          control.inputMode = tappedField === control && document.activeElement === control ? "decimal" : "none";
         });
-        control.addEventListener("blur", () => { control.inputMode = "none"; });
-        control.addEventListener("click", () => paint(call("web_control", index)));
+        control.addEventListener("blur", () => {
+          control.inputMode = "none";
+          if (tappedField === control) tappedField = null;
+        });
+        control.addEventListener("click", () => {
+          paint(call("web_control", index));
+          tappedField = control;
+        });
         control.addEventListener("input", () => paint(call("web_set_text", k, control.value)));
         control.addEventListener("keydown", (event) => {
           if (event.key === "Enter") {
@@ -196,7 +261,7 @@
     };
 
     startPlanner((args, mark) => JSON.parse(module.ccall("web_plan", "string", ["string", "number"],
-      [args.join("\n"), mark.charCodeAt(0)])), showBox);
+      [args.join("\n"), mark.charCodeAt(0)])), showFault);
 
     paint(call("web_start", decimalMark().charCodeAt(0)));
     fields.get(1).focus();

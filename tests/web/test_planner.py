@@ -76,7 +76,9 @@ def selector(option):
 
 
 def click(page, css):
-    r = page.evaluate(f"(() => {{ const r = document.querySelector('{css}').getBoundingClientRect();"
+    # (on a phone the panel lies below the form: scrolled to first)
+    r = page.evaluate(f"(() => {{ const e = document.querySelector('{css}'); e.scrollIntoView({{block: 'center'}});"
+                      " const r = e.getBoundingClientRect();"
                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
     for kind in ("mousePressed", "mouseReleased"):
         page.send("Input.dispatchMouseEvent", {"type": kind, "x": r[0], "y": r[1], "button": "left", "clickCount": 1})
