@@ -36,7 +36,8 @@ std::string TextOf(HWND control) {
 // The window with its model and a fake host, shown.
 class Win32Window {
  public:
-  explicit Win32Window(FakeHost& host) : form_(model_, host) {
+  // `mark`: the decimal mark of the regional settings.
+  explicit Win32Window(FakeHost& host, char mark = '.') : model_(mark), form_(model_, host) {
     created_ = form_.Create(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
     Pump();
   }
@@ -98,7 +99,7 @@ class Win32Window {
   }
 
  private:
-  calc::Calculator model_{'.'};
+  calc::Calculator model_;
   win32::TForm1 form_;
   bool created_ = false;
 };
@@ -240,6 +241,21 @@ TEST(Win32WindowStart, AnUnreadableSettingsFileIsReportedAndTheKeypadWorks) {
   EXPECT_EQ(window.model().fieldno, 1);
   window.Click("Button11");
   EXPECT_EQ(window.Text("Edit1"), "7");
+}
+
+// With a comma for the decimal mark 「・」 types the comma, and the result
+// is rollcalc's under de_DE (rollcalc 1 76 2,5 3000: 123,8).
+TEST(Win32WindowStart, TheDecimalKeyTypesTheMarkOfTheRegionalSettings) {
+  FakeHost host;
+  Win32Window window(host, ',');
+  ASSERT_TRUE(window.created());
+  window.Type("Edit2", "76");
+  window.Type("Edit4", "3000");
+  window.ClickField("Edit3");
+  for (const char* key : {"Button18", "Button21", "Button15"}) window.Click(key);
+  EXPECT_EQ(window.Text("Edit3"), "2,5");
+  window.Click("Button1");
+  EXPECT_EQ(window.Text("Edit1"), "123,8");
 }
 
 TEST(Win32WindowStart, RestoresTheSavedPosition) {
