@@ -172,7 +172,8 @@ std::string FormStyle() {
                     "; background: " + Rgb(form::kSilver) + "; color: " + Rgb(form::kBlack) +
                     "; font-family: " + faces + "; font-size: " + Px(form::kWindowFontHeight) + "; }\n";
   out += "#form { --client-width: " + std::to_string(form::kClientWidth) + "; --client-height: " +
-         std::to_string(form::kClientHeight) + "; }\n";
+         std::to_string(form::kClientHeight) + "; --narrowest-scaled-width: " + std::to_string(NarrowestScaledWidth()) +
+         "; }\n";
   out += "#form, dialog { --silver: " + Rgb(form::kSilver) + "; --white: " + Rgb(form::kWhite) + "; }\n";
   out += "dialog, #planner, #roll-picture { font-family: " + faces + "; }\n";
   for (form::ControlKind kind : {form::ControlKind::Label, form::ControlKind::Button, form::ControlKind::Field}) {

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """The calculator for a finger, at each size of screen: every button and
-field a touch target (44×44 CSS px), inside the width and clear of each
+field a touch target (44×44 CSS px), on the screen and clear of each
 other; on a phone the controls re-flowed (keypad keys 48 px square, 8 px
 apart, field text 16 px); the typical calculation by taps alone (clicks on
 the desktop); no phone keyboard from a tap but from the second tap on the
@@ -41,12 +41,13 @@ def overlap(a, b):
     return a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and a[1] < b[3] - 0.5 and b[1] < a[3] - 0.5
 
 
-def check_targets(where, page, width, phone):
+def check_targets(where, page, width, height, phone):
     rects = page.evaluate(f"{RECTS}({targets!r})")
     for name, (left, top, right, bottom, _) in rects.items():
         check.true(f"{where}: {name} is {right - left:.1f}x{bottom - top:.1f}, under {TARGET}x{TARGET}",
                    right - left >= TARGET - 0.01 and bottom - top >= TARGET - 0.01)
         check.true(f"{where}: {name} leaves the width ({left:.1f}..{right:.1f})", left >= 0 and right <= width + 0.01)
+        check.true(f"{where}: {name} below the screen ({bottom:.1f})", bottom <= height + 0.01)
     for i, a in enumerate(targets):
         for b in targets[i + 1:]:
             check.true(f"{where}: {a} and {b} overlap", not overlap(rects[a], rects[b]))
@@ -112,7 +113,7 @@ with page_test.cdp.Browser() as browser:
     for where, width, height, touch, phone in SIZES:
         page = page_test.open_page(browser, args.page, width=width, height=height, mobile=touch, touch=touch,
                                    scale=2 if touch else 1)
-        check_targets(where, page, width, phone)
+        check_targets(where, page, width, height, phone)
         if where not in WALKED:
             continue
         if touch:
