@@ -15,6 +15,10 @@
 #     the folder once on PATH. Last, a folder of one's own without the PATH
 #     feature, kept by an upgrade. --no-start leaves out the programs'
 #     starts, for a Wine that runs no programs of the package's bit width.
+#   installed_program_test.py features BUILD MSI
+#     the features chosen quietly by ADDLOCAL and REMOVE, as deployment
+#     tools choose them: on a first installation the program always comes
+#     and PATH follows the choice; an upgrade turns the entry on or off.
 #   installed_program_test.py dialogs BUILD MSI SHOTS
 #     the same installer through its Japanese dialogs, driven by the
 #     keyboard and photographed into the folder SHOTS: welcome, the folder
@@ -333,6 +337,47 @@ def msi_case(build, msi, work, start):
     prefix.stop()
 
 
+# The features as deployment tools choose them on msiexec's command line,
+# on a first installation: what each leaves on PATH (the program always
+# comes).
+FEATURE_CHOICES = [
+    (["REMOVE=PathFeature"], False),
+    (["ADDLOCAL=ALL"], True),
+    (["ADDLOCAL=ALL", "REMOVE=PathFeature"], False),
+    (["ADDLOCAL=Complete"], False),
+    (["ADDLOCAL=PathFeature"], True),
+    (["ADDLOCAL=Complete,PathFeature"], True),
+]
+
+
+def features_case(build, msi, work):
+    """ADDLOCAL and REMOVE, quietly: each choice of FEATURE_CHOICES on a
+    machine with nothing installed, then an upgrade that turns the PATH
+    entry on and one that turns it off again."""
+    version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
+    major, minor = version.split(".")
+    later_version = f"{major}.{int(minor) + 1}"
+    later = build_package(build, arch, later_version, os.path.join(work, f"later-{arch}.msi"))
+    machine = Machine(os.path.join(work, "machine"), start=False)
+    for properties, path in FEATURE_CHOICES:
+        when = " ".join(properties)
+        check(f"{when} installs quietly", machine.install(msi, *properties) == 0)
+        machine.expect_installed(when, version, arch, path=path)
+        check(f"{when}: the uninstall runs quietly", machine.msiexec("/x", msi, "/qn") == 0)
+        machine.expect_removed(f"{when}, removed")
+    check("REMOVE=PathFeature installs quietly", machine.install(msi, "REMOVE=PathFeature") == 0)
+    check(f"version {later_version} with ADDLOCAL=PathFeature installs over it",
+          machine.install(later, "ADDLOCAL=PathFeature") == 0)
+    machine.expect_installed(f"{later_version} with ADDLOCAL=PathFeature", later_version, arch, path=True)
+    rebuilt = build_package(build, arch, later_version, os.path.join(work, f"rebuilt-{arch}.msi"))
+    check(f"{later_version} rebuilt with REMOVE=PathFeature installs over it",
+          machine.install(rebuilt, "REMOVE=PathFeature") == 0)
+    machine.expect_installed(f"{later_version} rebuilt with REMOVE=PathFeature", later_version, arch, path=False)
+    check("the uninstall runs quietly", machine.msiexec("/x", rebuilt, "/qn") == 0)
+    machine.expect_removed("removed")
+    machine.prefix.stop()
+
+
 class Dialogs:
     """The installer's dialogs as a person meets them: msiexec with its
     full interface, each page waited for by its texts (read from the
@@ -542,6 +587,8 @@ def main():
     try:
         if case == "msi":
             msi_case(build, os.path.abspath(sys.argv[3]), work, "--no-start" not in sys.argv)
+        elif case == "features":
+            features_case(build, os.path.abspath(sys.argv[3]), work)
         elif case == "dialogs":
             dialogs_case(build, os.path.abspath(sys.argv[3]), work, os.path.abspath(sys.argv[4]))
         elif case == "locked-folder":

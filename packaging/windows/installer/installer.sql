@@ -40,10 +40,27 @@ INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnviro
 INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('ForgetPathChoice', 51, 'ADDTOPATH', '')
 INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOn', 51, 'PATHCHOICE', '1')
 INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOff', 51, 'PATHCHOICE', '0')
-INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1"', 51)
-INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT PATHASKED', 51)
+-- ADDLOCAL naming PathFeature (or ALL) on the command line asks for the
+-- entry as ADDTOPATH=1 does.
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT (ADDLOCAL >< "PathFeature" OR ADDLOCAL = "ALL")', 51)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT PATHASKED AND NOT (ADDLOCAL >< "PathFeature" OR ADDLOCAL = "ALL")', 51)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOn', '&PathFeature = 3 OR (!PathFeature = 3 AND &PathFeature < 0)', 1002)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOff', 'NOT PATHCHOICE', 1003)
+-- The features as deployment tools choose them, by ADDLOCAL and REMOVE on
+-- the command line: once either is given, the Windows Installer installs
+-- no feature that they do not name, so a first installation with
+-- REMOVE=PathFeature alone would install nothing, and one with
+-- ADDLOCAL=PathFeature a PATH entry without the program. A first
+-- installation (or an upgrade, a product of its own) always brings the
+-- program: REMOVE alone leaves out what it names from every feature
+-- (ADDLOCAL=ALL), an ADDLOCAL without Complete gets it. Both run before
+-- CostFinalize, which reads the two.
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('SelectEveryFeature', 51, 'ADDLOCAL', 'ALL')
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('SelectTheProgram', 51, 'ADDLOCAL', 'Complete,[ADDLOCAL]')
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectEveryFeature', 'NOT Installed AND REMOVE AND NOT ADDLOCAL', 997)
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectTheProgram', 'NOT Installed AND ADDLOCAL AND ADDLOCAL <> "ALL" AND NOT (ADDLOCAL >< "Complete")', 998)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectEveryFeature', 'NOT Installed AND REMOVE AND NOT ADDLOCAL', 997)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectTheProgram', 'NOT Installed AND ADDLOCAL AND ADDLOCAL <> "ALL" AND NOT (ADDLOCAL >< "Complete")', 998)
 -- The dialogs: the first page (a new installation, or the installed
 -- version opened again), the progress, and the three ends.
 INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('WelcomeDlg', 'NOT Installed', 1297)
