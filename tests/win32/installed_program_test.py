@@ -160,9 +160,16 @@ def value(values, name):
     return found.group(1).replace("\\\\", "\\") if found else None
 
 
+def homepage(build):
+    """The project's home page as the build was configured with it."""
+    cache = open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8").read()
+    return re.search(r"^TAVOLINE_HOMEPAGE:STRING=(.*)$", cache, re.M).group(1)
+
+
 def build_package(build, arch, version, output):
     subprocess.run([os.path.join(ROOT, "packaging", "windows", "build-msi"), arch, version,
-                    os.path.join(build, "msi-files"), output], check=True, stderr=subprocess.DEVNULL)
+                    os.path.join(build, "msi-files"), output, homepage(build)], check=True,
+                   stderr=subprocess.DEVNULL)
     return output
 
 
@@ -170,7 +177,8 @@ class Machine:
     """One Wine prefix with the installer's view of it: msiexec, the
     uninstall entries, the folders, the Start menu, PATH."""
 
-    def __init__(self, work, start):
+    def __init__(self, work, start, support_link):
+        self.support_link = support_link
         self.prefix = Prefix(work)
         self.prefix.setup()
         self.start = start
@@ -226,6 +234,8 @@ class Machine:
             check(f"{when}: its publisher and InstallLocation",
                   (value(values, "Publisher"), value(values, "InstallLocation")) ==
                   ("The Tavoline32 developers", folder + "\\"), values)
+            check(f"{when}: its support link, the project's page",
+                  value(values, "URLInfoAbout") == self.support_link, values)
         check(f"{when}: every file in {folder}",
               all(os.path.isfile(self.prefix.unix(folder + "\\" + name)) for name in INSTALLED))
         check(f"{when}: nothing in {' or '.join(others)}",
@@ -275,7 +285,7 @@ def msi_case(build, msi, work, start):
     # tried is the installer's, and each build tests its own programs.
     other = build_package(build, other_arch, later_version, os.path.join(packages, f"later-{other_arch}.msi"))
     bits = 64 if arch == "x64" else 32
-    machine = Machine(work, start)
+    machine = Machine(work, start, homepage(build))
     prefix = machine.prefix
 
     check(f"{os.path.basename(msi)} installs quietly", machine.install(msi) == 0)
@@ -358,7 +368,7 @@ def features_case(build, msi, work):
     major, minor = version.split(".")
     later_version = f"{major}.{int(minor) + 1}"
     later = build_package(build, arch, later_version, os.path.join(work, f"later-{arch}.msi"))
-    machine = Machine(os.path.join(work, "machine"), start=False)
+    machine = Machine(os.path.join(work, "machine"), False, homepage(build))
     for properties, path in FEATURE_CHOICES:
         when = " ".join(properties)
         check(f"{when} installs quietly", machine.install(msi, *properties) == 0)
@@ -436,7 +446,7 @@ def dialogs_case(build, msi, work, shots):
     version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
     major, minor = version.split(".")
     later = build_package(build, arch, f"{major}.{int(minor) + 1}", os.path.join(work, f"later-{arch}.msi"))
-    machine = Machine(work, start=True)
+    machine = Machine(work, True, homepage(build))
     dialogs = Dialogs(machine, build, 64 if arch == "x64" else 32, shots)
     title = f"Tavoline32 {version} のセットアップ"
 

@@ -2,8 +2,8 @@
 -- one statement a line, run by msibuild after the tables of this folder
 -- are imported and the database's code page is 932. Lines of "--" are
 -- comments.
--- build-msi puts the package's version for @VERSION@ and its UpgradeCode
--- for @UPGRADECODE@.
+-- build-msi puts the package's version for @VERSION@, its UpgradeCode for
+-- @UPGRADECODE@ and the project's home page for @HOMEPAGE@.
 -- One product per machine: the row of the versions that this package
 -- replaces includes its own (a rebuilt package of the same version
 -- replaces the installed one: VersionMaxInclusive 512, with
@@ -20,6 +20,9 @@ INSERT INTO `Property` (`Property`, `Value`) VALUES ('DefaultUIFont', 'TavolineN
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('ADDTOPATH', '1')
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('LAUNCHAPP', '1')
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('ARPCOMMENTS', 'フィルムロール計算機')
+-- The entry's support link: the project's home page (the project has no
+-- help page of its own, so no ARPHELPLINK).
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('ARPURLINFOABOUT', '@HOMEPAGE@')
 UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR;ADDTOPATH;PATHASKED' WHERE `Property` = 'SecureCustomProperties'
 UPDATE `Feature` SET `Title` = 'Tavoline32', `Description` = '計算機のウィンドウとコマンドラインの rollcalc' WHERE `Feature` = 'Complete'
 UPDATE `Feature` SET `Title` = 'PATH に追加', `Description` = 'インストール先フォルダーを環境変数 PATH に追加します' WHERE `Feature` = 'PathFeature'
