@@ -13,7 +13,9 @@
 #     uninstall leaves nothing but the user's settings file: after each
 #     step one Apps & features entry, one folder, one working shortcut,
 #     the folder once on PATH. Last, a folder of one's own without the PATH
-#     feature, kept by an upgrade. --no-start leaves out the programs'
+#     feature, kept by an upgrade: the program there keeps each user's
+#     position in %APPDATA% too, a copy of it by hand beside itself, and
+#     the uninstall removes the folder. --no-start leaves out the programs'
 #     starts, for a Wine that runs no programs of the package's bit width.
 #   installed_program_test.py features BUILD MSI
 #     the features chosen quietly by ADDLOCAL and REMOVE, as deployment
@@ -254,15 +256,13 @@ class Machine:
             check(f"{when}: the shortcut starts the installed program", self.shortcut_works(shortcuts[0], folder))
         return entries
 
-    def expect_removed(self, when, kept=()):
-        """After `when`: nothing of the package is left; in a folder outside
-        Program Files, the settings file that the program keeps beside
-        itself there (`kept`) stays."""
+    def expect_removed(self, when):
+        """After `when`: nothing of the package is left, wherever it was
+        installed (the users' settings files lie in their own folders)."""
         registry = self.prefix.registry()
         check(f"{when}: no Apps & features entry", uninstall_entries(registry) == {})
         left = {f: sorted(os.listdir(self.prefix.unix(f))) for f in ALL_FOLDERS if os.path.exists(self.prefix.unix(f))}
-        check(f"{when}: no folder" + (f" but {OWN_FOLDER} with " + ", ".join(kept) if kept else ""),
-              left == ({OWN_FOLDER: sorted(kept)} if kept else {}), str(left))
+        check(f"{when}: no folder", left == {}, str(left))
         check(f"{when}: no shortcut", self.shortcuts() == [], str(self.shortcuts()))
         check(f"{when}: nothing on PATH", not any(f in self.path_entries(registry) for f in ALL_FOLDERS),
               str(self.path_entries(registry)))
@@ -333,17 +333,37 @@ def msi_case(build, msi, work, start):
         open(p, "rb").read() == SAVED_AT_START for p in settings), str(prefix.settings_files()))
 
     # A folder of one's own and no PATH entry, chosen on the command line,
-    # are kept by an upgrade; the uninstall removes the folder.
+    # are kept by an upgrade. Every user may write that folder, and still
+    # the installed program keeps each user's position in the user's own
+    # folder; a copy made from it by hand keeps its file beside itself. The
+    # uninstall removes the folder, with the one file for every user that
+    # earlier versions kept there.
+    for path in settings:
+        os.remove(path)
     check("a quiet install into a folder of one's own, without the PATH feature",
           machine.install(msi, f"INSTALLDIR={OWN_FOLDER}", "ADDTOPATH=0") == 0)
     machine.expect_installed("in a folder of one's own", version, arch, OWN_FOLDER, path=False)
+    if start:
+        # (The shortcut's start has kept the position.)
+        check("the program in a folder of one's own keeps its position in %APPDATA%\\tavoline32",
+              [open(p, "rb").read() for p in prefix.settings_files()] == [SAVED_AT_START], str(prefix.settings_files()))
+        check("and nothing beside itself", not os.path.exists(prefix.unix(OWN_FOLDER + "\\tavoline32.ini")),
+              str(os.listdir(prefix.unix(OWN_FOLDER))))
+        by_hand = "C:\\Tools\\By hand"
+        os.makedirs(prefix.unix(by_hand))
+        shutil.copy(prefix.unix(OWN_FOLDER + "\\tavoline32.exe"), prefix.unix(by_hand))
+        code = start_and_close(prefix, by_hand + "\\tavoline32.exe", bits)
+        check("a copy of it made by hand ends by 終了 with exit code 0", code == 0, str(code))
+        beside = prefix.unix(by_hand + "\\tavoline32.ini")
+        check("and keeps its position beside itself",
+              os.path.isfile(beside) and open(beside, "rb").read() == SAVED_AT_START, str(os.listdir(prefix.unix(by_hand))))
     check(f"version {later_version} installs over it", machine.install(later) == 0)
     machine.expect_installed(f"{later_version} in the folder remembered", later_version, arch, OWN_FOLDER,
                              path=False)
+    with open(prefix.unix(OWN_FOLDER + "\\tavoline32.ini"), "wb") as f:
+        f.write(SAVED_AT_START)  # as an earlier version kept it for every user
     check("the uninstall runs quietly", machine.msiexec("/x", later, "/qn") == 0)
-    # The shortcut's starts kept the position beside the program (outside
-    # Program Files), and a user's settings file stays.
-    machine.expect_removed("removed from the folder of one's own", ["tavoline32.ini"] if start else [])
+    machine.expect_removed("removed from the folder of one's own")
     prefix.stop()
 
 
@@ -482,6 +502,8 @@ def dialogs_case(build, msi, work, shots):
         e2e.Form(window).click("Button10")
         check("the started program ends by 終了", e2e.gone(e2e.CAPTION, 30))
     machine.expect_installed("installed through the dialogs", version, arch, OWN_FOLDER, path=False)
+    check("the program started from the finish page keeps its position in %APPDATA%\\tavoline32",
+          len(machine.prefix.settings_files()) == 1, str(machine.prefix.settings_files()))
 
     # The same package opened again: repair or remove. (Wine's removal from
     # this page drops the registration and leaves the files, unlike msiexec
@@ -496,7 +518,7 @@ def dialogs_case(build, msi, work, shots):
     check("the cancelled installer ends with an error", dialogs.ended() not in (0, None))
     machine.expect_installed("still installed after the cancel", version, arch, OWN_FOLDER, path=False)
     check("the uninstall runs quietly", machine.msiexec("/x", msi, "/qn") == 0)
-    machine.expect_removed("removed", ["tavoline32.ini"])
+    machine.expect_removed("removed")
 
     # An older version over a later one: refused, in Japanese.
     check("a later version installs quietly", machine.install(later) == 0)

@@ -35,6 +35,11 @@ INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('Launc
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('SetARPINSTALLLOCATION', 1001)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)
+-- The one settings file that earlier versions kept beside the program for
+-- every user of a folder outside Program Files goes with the program on
+-- uninstall (InstallMode 2), so that the folder goes too: the installed
+-- program keeps each user's own in the user's folder now.
+INSERT INTO `RemoveFile` (`FileKey`, `Component_`, `FileName`, `DirProperty`, `InstallMode`) VALUES ('SharedSettings', 'Window', 'tavoline32.ini', 'INSTALLDIR', 2)
 -- The PATH choice kept for upgrades and repairs (the Windows Installer's
 -- own migration of feature states is not relied on): an installation
 -- records it (PATHCHOICE, written beside InstallDir), the next one starts
