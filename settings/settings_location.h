@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the settings file lies: beside the executable for a copy of the
-// user's own, in the user's own settings folder for an installed program.
+// user's own, in the user's own settings folder for an installed program
+// (a system-wide one, or one the installer put in a folder of its choice).
 // One rule for every system, over facts that each system gathers its way.
 #pragma once
 
@@ -24,20 +25,27 @@ struct SettingsPlaceFacts {
   // The folders of programs installed for the whole system: /usr and /opt
   // on Linux, the Program Files folders on Windows.
   std::vector<std::string> systemFolders;
+  // The executable's folder is the one the installer put the program in
+  // (Windows: the folder it records in the registry), wherever that lies;
+  // a copy of the same program elsewhere is not. Linux's packages install
+  // under the system folders, so it stays false there.
+  bool installedByPackage = false;
 };
 
 // $XDG_CONFIG_HOME when it is an absolute path, else `home` + "/.config";
 // empty when `home` is no absolute path either. Either may be null. (Linux)
 std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home);
 
-// An installed program: the executable lies under one of the system
-// folders, or in a folder of another user that this user cannot write.
+// An installed program: the installer put it where it lies, or the
+// executable lies under one of the system folders, or in a folder of
+// another user that this user cannot write.
 bool IsSystemInstall(const SettingsPlaceFacts& facts);
 
 // Whether the rights on the executable's folder decide IsSystemInstall: a
-// folder of another user outside the system folders. Under a system folder
-// the place is chosen already, and the user's own folder keeps the file
-// beside it whatever its rights; only the facts before folderWritable count.
+// folder of another user outside the system folders that no installer
+// chose. In the installer's folder or under a system folder the place is
+// chosen already, and the user's own folder keeps the file
+// beside it whatever its rights; every fact but folderWritable counts.
 bool FolderRightsDecide(const SettingsPlaceFacts& facts);
 
 // The settings file for `facts`: <configHome>/tavoline32/tavoline32.ini

@@ -47,12 +47,13 @@ bool InSystemFolder(const SettingsPlaceFacts& facts) {
 }  // namespace
 
 bool FolderRightsDecide(const SettingsPlaceFacts& facts) {
-  return !facts.executablePath.empty() && facts.folderOfOtherUser && !InSystemFolder(facts);
+  return !facts.executablePath.empty() && facts.folderOfOtherUser && !facts.installedByPackage &&
+         !InSystemFolder(facts);
 }
 
 bool IsSystemInstall(const SettingsPlaceFacts& facts) {
   if (facts.executablePath.empty()) return false;
-  if (InSystemFolder(facts)) return true;
+  if (facts.installedByPackage || InSystemFolder(facts)) return true;
   return FolderRightsDecide(facts) && !facts.folderWritable;
 }
 

@@ -5,6 +5,8 @@
 // may create files in the executable's folder. A folder is the user's own
 // when it lies in the user's profile; elsewhere (another drive, a share)
 // only the rights decide, so a copy on a USB stick keeps its file beside it.
+// The folder the installer put the program in counts as installed wherever
+// it lies: the installer records it in the registry.
 #include "settings/settings_location.h"
 
 #include <windows.h>
@@ -67,6 +69,40 @@ bool IsInsideFolder(const std::wstring& path, std::wstring top) {
                               static_cast<int>(top.size()), TRUE) == CSTR_EQUAL;
 }
 
+// The folder that the installer records for the installed copy
+// (packaging/windows/tavoline32.wxs: HKLM\Software\Tavoline32, InstallDir,
+// in the registry view of the package's architecture), for either package:
+// only one is installed at a time. Empty when none is installed.
+std::vector<std::wstring> InstalledFolders() {
+  std::vector<std::wstring> folders;
+  for (const REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tavoline32", 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS)
+      continue;
+    wchar_t value[MAX_PATH * 2] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(key, nullptr, L"InstallDir", RRF_RT_REG_SZ, nullptr, value, &size) == ERROR_SUCCESS &&
+        value[0] != L'\0')
+      folders.push_back(value);
+    RegCloseKey(key);
+  }
+  return folders;
+}
+
+// Whether two folders are the same by the system's rules for letter case
+// and by their long names, whatever separator ends either.
+bool SameFolder(std::wstring a, std::wstring b) {
+  a = LongForm(a);
+  b = LongForm(b);
+  for (std::wstring* folder : {&a, &b}) {
+    while (folder->size() > 1 && (folder->back() == L'\\' || folder->back() == L'/') &&
+           (*folder)[folder->size() - 2] != L':')
+      folder->pop_back();
+  }
+  return a.size() == b.size() && CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                                      static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
 // Access lists decide what a user may write, and the read-only attribute
 // of a folder means nothing to the system: only a new file shows it. The
 // probe file goes when its handle is closed. (GetTempFileNameW would do,
@@ -109,6 +145,9 @@ SettingsPlaceFacts SettingsPlaceFactsFor(std::string_view executablePath) {
   const std::wstring folder = FolderOf(executable);
   const std::wstring profile = LongForm(KnownFolder(FOLDERID_Profile));
   facts.folderOfOtherUser = profile.empty() || !IsInsideFolder(executable, profile);
+  for (const std::wstring& installed : InstalledFolders()) {
+    if (SameFolder(folder, installed)) facts.installedByPackage = true;
+  }
   // The probe file is a write: none under Program Files, where a standard
   // user meets a denied create and an administrator really writes.
   if (FolderRightsDecide(facts)) facts.folderWritable = CanCreateFileIn(folder);

@@ -44,6 +44,33 @@ bool IsButton(HWND control) {
   return lstrcmpiW(name, L"Button") == 0;
 }
 
+// A function of user32 that only later systems have (Windows 10 version
+// 1607 and later: a window's own density), found at run time so that the
+// program still starts where it is missing; nullptr there.
+template <class Function>
+Function LaterUser32Function(const char* name) {
+  const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+// The density of the monitor `window` stands on; 0 where the system does
+// not tell it per window.
+int DensityOf(HWND window) {
+  static const auto getDpiForWindow = LaterUser32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+  return getDpiForWindow == nullptr ? 0 : static_cast<int>(getDpiForWindow(window));
+}
+
+// The outer size of the window whose client area is `width` × `height` at
+// `dpi`: the frame as the system draws it at that density, where it says.
+SIZE OuterSize(int width, int height, int dpi) {
+  static const auto adjustForDpi =
+      LaterUser32Function<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+  RECT frame{0, 0, width, height};
+  if (adjustForDpi == nullptr || !adjustForDpi(&frame, kFormStyle, FALSE, 0, static_cast<UINT>(dpi)))
+    AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 }  // namespace
 
 int TForm1::ControlId(std::string_view name) {
@@ -76,12 +103,31 @@ bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
   if (!RegisterWindowClass(instance, kFormClass, FormProc, icons_, silver_)) return false;
   instance_ = instance;
 
-  // The scaling rule: the window font at the screen's density, measured.
+  // The scaling rule at the screen's density; the monitor the window opens
+  // on may have another (below).
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  const FormScaling scaling = ScaleFor(dpi);
+  const SIZE outer = OuterSize(scaling.ClientWidth(), scaling.ClientHeight(), dpi);
+  const std::wstring caption = Widen(calc::kFormCaption);
+  hwnd_ = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, form::kDesignedLeft, form::kDesignedTop,
+                          outer.cx, outer.cy, owner, nullptr, instance, this);
+  if (hwnd_ == nullptr) return false;
+  PlaceControls(scaling);
+  FormCreate();
+  if (const int own = DensityOf(hwnd_); own != 0 && own != dpi_) LayOutAgain(own, nullptr);
+  RememberPosition();
+  ShowWindow(hwnd_, showCommand);
+  UpdateWindow(hwnd_);
+  return true;
+}
+
+FormScaling TForm1::ScaleFor(int dpi) {
+  // The window font at the density, measured.
+  HDC screen = GetDC(nullptr);
   const FontFace face = ChooseFace(screen);
-  const int windowFontHeight = FormScaling::WindowFontHeight(dpi);
-  const HFONT windowFont = CreateFace(face, windowFontHeight, false);
+  const HFONT windowFont = CreateFace(face, FormScaling::WindowFontHeight(dpi), false);
   const int measured = LineHeightOfZero(screen, windowFont);
   DeleteObject(windowFont);
   ReleaseDC(nullptr, screen);
@@ -91,23 +137,44 @@ bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
     const form::Font design = form::FontOf(kind);
     fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(design.height), design.bold);
   }
+  dpi_ = dpi;
+  return scaling;
+}
 
-  RECT frame{0, 0, scaling.ClientWidth(), scaling.ClientHeight()};
-  AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
-  const std::wstring caption = Widen(calc::kFormCaption);
-  hwnd_ = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, form::kDesignedLeft, form::kDesignedTop,
-                          frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, this);
-  if (hwnd_ == nullptr) return false;
+void TForm1::PlaceControls(const FormScaling& scaling) {
   for (const form::Control& c : form::kControls) {
     const std::size_t i = static_cast<std::size_t>(&c - form::kControls.data());
     const ControlRect r = scaling.Place(c);
     SetWindowPos(controls_[i], nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(c.kind)]), TRUE);
   }
-  FormCreate();
-  RememberPosition();
-  ShowWindow(hwnd_, showCommand);
-  UpdateWindow(hwnd_);
-  return true;
+  // The client area to the scaled size, whatever frame the system draws.
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  const int dw = scaling.ClientWidth() - client.right, dh = scaling.ClientHeight() - client.bottom;
+  if (dw != 0 || dh != 0) {
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + dw, outer.bottom - outer.top + dh,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+// The same description and rule as at the start, at the new density: each
+// control's place and font, the window's size; the old fonts go once no
+// control holds them.
+void TForm1::LayOutAgain(int dpi, const POINT* corner) {
+  const auto previous = fonts_;
+  const FormScaling scaling = ScaleFor(dpi);
+  const SIZE outer = OuterSize(scaling.ClientWidth(), scaling.ClientHeight(), dpi);
+  RECT now;
+  GetWindowRect(hwnd_, &now);
+  const POINT at = corner != nullptr ? *corner : POINT{now.left, now.top};
+  SetWindowPos(hwnd_, nullptr, at.x, at.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceControls(scaling);
+  for (HFONT font : previous)
+    if (font != nullptr) DeleteObject(font);
+  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void TForm1::BuildControls(HINSTANCE instance) {
@@ -230,6 +297,14 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
       RememberPosition();
       break;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale (or the scale changed): the
+      // system's suggested place for the corner, the form's own size.
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      const POINT corner{suggested->left, suggested->top};
+      LayOutAgain(HIWORD(wParam), &corner);
+      return 0;
+    }
     case WM_SYSCOMMAND:
       // Minimising minimises the owner, which carries the taskbar entry and
       // hides this window with it.

@@ -14,6 +14,7 @@
 #include "calc/form_description.h"
 #include "calc/form_dispatch.h"
 #include "calc/form_host.h"
+#include "win32/form_scaling.h"
 #include "win32/window_class.h"
 
 namespace win32 {
@@ -54,6 +55,14 @@ class TForm1 : private calc::FormWindow {
   void Guarded(Handler&& handler) noexcept;
 
   void BuildControls(HINSTANCE instance);
+  // The scaling rule at `dpi`, with the controls' fonts made anew for it
+  // (the caller frees the ones they had once no control uses them).
+  FormScaling ScaleFor(int dpi);
+  // Every control's place and font, and the window's size, by `scaling`.
+  void PlaceControls(const FormScaling& scaling);
+  // The form laid out again for a monitor of density `dpi`; the window's
+  // outer top-left corner moves to `corner` when one is given.
+  void LayOutAgain(int dpi, const POINT* corner);
   void FormCreate();
   void RequestClose() override;
   // Paints what an action changed (the dispatch raises its failure).
@@ -68,6 +77,7 @@ class TForm1 : private calc::FormWindow {
   calc::FormDispatch dispatch_{model_, host_, *this};
   HWND hwnd_ = nullptr;
   HINSTANCE instance_ = nullptr;  // where the window class is registered
+  int dpi_ = 96;                  // the density the form is laid out for
   std::array<HWND, calc::form::kControlCount> controls_{};  // in the description's order
   std::array<HWND, calc::form::kFieldControls + 1> fields_{};  // field k at k
   std::array<HWND, calc::form::kTabStopCount> tabOrder_{};

@@ -13,8 +13,14 @@
 #     uninstall leaves nothing but the user's settings file: after each
 #     step one Apps & features entry, one folder, one working shortcut,
 #     the folder once on PATH. Last, a folder of one's own without the PATH
-#     feature, kept by an upgrade. --no-start leaves out the programs'
+#     feature, kept by an upgrade: the program there keeps each user's
+#     position in %APPDATA% too, a copy of it by hand beside itself, and
+#     the uninstall removes the folder. --no-start leaves out the programs'
 #     starts, for a Wine that runs no programs of the package's bit width.
+#   installed_program_test.py features BUILD MSI
+#     the features chosen quietly by ADDLOCAL and REMOVE, as deployment
+#     tools choose them: on a first installation the program always comes
+#     and PATH follows the choice; an upgrade turns the entry on or off.
 #   installed_program_test.py dialogs BUILD MSI SHOTS
 #     the same installer through its Japanese dialogs, driven by the
 #     keyboard and photographed into the folder SHOTS: welcome, the folder
@@ -156,9 +162,16 @@ def value(values, name):
     return found.group(1).replace("\\\\", "\\") if found else None
 
 
+def homepage(build):
+    """The project's home page as the build was configured with it."""
+    cache = open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8").read()
+    return re.search(r"^TAVOLINE_HOMEPAGE:STRING=(.*)$", cache, re.M).group(1)
+
+
 def build_package(build, arch, version, output):
     subprocess.run([os.path.join(ROOT, "packaging", "windows", "build-msi"), arch, version,
-                    os.path.join(build, "msi-files"), output], check=True, stderr=subprocess.DEVNULL)
+                    os.path.join(build, "msi-files"), output, homepage(build)], check=True,
+                   stderr=subprocess.DEVNULL)
     return output
 
 
@@ -166,7 +179,8 @@ class Machine:
     """One Wine prefix with the installer's view of it: msiexec, the
     uninstall entries, the folders, the Start menu, PATH."""
 
-    def __init__(self, work, start):
+    def __init__(self, work, start, support_link):
+        self.support_link = support_link
         self.prefix = Prefix(work)
         self.prefix.setup()
         self.start = start
@@ -222,6 +236,8 @@ class Machine:
             check(f"{when}: its publisher and InstallLocation",
                   (value(values, "Publisher"), value(values, "InstallLocation")) ==
                   ("The Tavoline32 developers", folder + "\\"), values)
+            check(f"{when}: its support link, the project's page",
+                  value(values, "URLInfoAbout") == self.support_link, values)
         check(f"{when}: every file in {folder}",
               all(os.path.isfile(self.prefix.unix(folder + "\\" + name)) for name in INSTALLED))
         check(f"{when}: nothing in {' or '.join(others)}",
@@ -240,15 +256,13 @@ class Machine:
             check(f"{when}: the shortcut starts the installed program", self.shortcut_works(shortcuts[0], folder))
         return entries
 
-    def expect_removed(self, when, kept=()):
-        """After `when`: nothing of the package is left; in a folder outside
-        Program Files, the settings file that the program keeps beside
-        itself there (`kept`) stays."""
+    def expect_removed(self, when):
+        """After `when`: nothing of the package is left, wherever it was
+        installed (the users' settings files lie in their own folders)."""
         registry = self.prefix.registry()
         check(f"{when}: no Apps & features entry", uninstall_entries(registry) == {})
         left = {f: sorted(os.listdir(self.prefix.unix(f))) for f in ALL_FOLDERS if os.path.exists(self.prefix.unix(f))}
-        check(f"{when}: no folder" + (f" but {OWN_FOLDER} with " + ", ".join(kept) if kept else ""),
-              left == ({OWN_FOLDER: sorted(kept)} if kept else {}), str(left))
+        check(f"{when}: no folder", left == {}, str(left))
         check(f"{when}: no shortcut", self.shortcuts() == [], str(self.shortcuts()))
         check(f"{when}: nothing on PATH", not any(f in self.path_entries(registry) for f in ALL_FOLDERS),
               str(self.path_entries(registry)))
@@ -271,7 +285,7 @@ def msi_case(build, msi, work, start):
     # tried is the installer's, and each build tests its own programs.
     other = build_package(build, other_arch, later_version, os.path.join(packages, f"later-{other_arch}.msi"))
     bits = 64 if arch == "x64" else 32
-    machine = Machine(work, start)
+    machine = Machine(work, start, homepage(build))
     prefix = machine.prefix
 
     check(f"{os.path.basename(msi)} installs quietly", machine.install(msi) == 0)
@@ -319,18 +333,79 @@ def msi_case(build, msi, work, start):
         open(p, "rb").read() == SAVED_AT_START for p in settings), str(prefix.settings_files()))
 
     # A folder of one's own and no PATH entry, chosen on the command line,
-    # are kept by an upgrade; the uninstall removes the folder.
+    # are kept by an upgrade. Every user may write that folder, and still
+    # the installed program keeps each user's position in the user's own
+    # folder; a copy made from it by hand keeps its file beside itself. The
+    # uninstall removes the folder, with the one file for every user that
+    # earlier versions kept there.
+    for path in settings:
+        os.remove(path)
     check("a quiet install into a folder of one's own, without the PATH feature",
           machine.install(msi, f"INSTALLDIR={OWN_FOLDER}", "ADDTOPATH=0") == 0)
     machine.expect_installed("in a folder of one's own", version, arch, OWN_FOLDER, path=False)
+    if start:
+        # (The shortcut's start has kept the position.)
+        check("the program in a folder of one's own keeps its position in %APPDATA%\\tavoline32",
+              [open(p, "rb").read() for p in prefix.settings_files()] == [SAVED_AT_START], str(prefix.settings_files()))
+        check("and nothing beside itself", not os.path.exists(prefix.unix(OWN_FOLDER + "\\tavoline32.ini")),
+              str(os.listdir(prefix.unix(OWN_FOLDER))))
+        by_hand = "C:\\Tools\\By hand"
+        os.makedirs(prefix.unix(by_hand))
+        shutil.copy(prefix.unix(OWN_FOLDER + "\\tavoline32.exe"), prefix.unix(by_hand))
+        code = start_and_close(prefix, by_hand + "\\tavoline32.exe", bits)
+        check("a copy of it made by hand ends by 終了 with exit code 0", code == 0, str(code))
+        beside = prefix.unix(by_hand + "\\tavoline32.ini")
+        check("and keeps its position beside itself",
+              os.path.isfile(beside) and open(beside, "rb").read() == SAVED_AT_START, str(os.listdir(prefix.unix(by_hand))))
     check(f"version {later_version} installs over it", machine.install(later) == 0)
     machine.expect_installed(f"{later_version} in the folder remembered", later_version, arch, OWN_FOLDER,
                              path=False)
+    with open(prefix.unix(OWN_FOLDER + "\\tavoline32.ini"), "wb") as f:
+        f.write(SAVED_AT_START)  # as an earlier version kept it for every user
     check("the uninstall runs quietly", machine.msiexec("/x", later, "/qn") == 0)
-    # The shortcut's starts kept the position beside the program (outside
-    # Program Files), and a user's settings file stays.
-    machine.expect_removed("removed from the folder of one's own", ["tavoline32.ini"] if start else [])
+    machine.expect_removed("removed from the folder of one's own")
     prefix.stop()
+
+
+# The features as deployment tools choose them on msiexec's command line,
+# on a first installation: what each leaves on PATH (the program always
+# comes).
+FEATURE_CHOICES = [
+    (["REMOVE=PathFeature"], False),
+    (["ADDLOCAL=ALL"], True),
+    (["ADDLOCAL=ALL", "REMOVE=PathFeature"], False),
+    (["ADDLOCAL=Complete"], False),
+    (["ADDLOCAL=PathFeature"], True),
+    (["ADDLOCAL=Complete,PathFeature"], True),
+]
+
+
+def features_case(build, msi, work):
+    """ADDLOCAL and REMOVE, quietly: each choice of FEATURE_CHOICES on a
+    machine with nothing installed, then an upgrade that turns the PATH
+    entry on and one that turns it off again."""
+    version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
+    major, minor = version.split(".")
+    later_version = f"{major}.{int(minor) + 1}"
+    later = build_package(build, arch, later_version, os.path.join(work, f"later-{arch}.msi"))
+    machine = Machine(os.path.join(work, "machine"), False, homepage(build))
+    for properties, path in FEATURE_CHOICES:
+        when = " ".join(properties)
+        check(f"{when} installs quietly", machine.install(msi, *properties) == 0)
+        machine.expect_installed(when, version, arch, path=path)
+        check(f"{when}: the uninstall runs quietly", machine.msiexec("/x", msi, "/qn") == 0)
+        machine.expect_removed(f"{when}, removed")
+    check("REMOVE=PathFeature installs quietly", machine.install(msi, "REMOVE=PathFeature") == 0)
+    check(f"version {later_version} with ADDLOCAL=PathFeature installs over it",
+          machine.install(later, "ADDLOCAL=PathFeature") == 0)
+    machine.expect_installed(f"{later_version} with ADDLOCAL=PathFeature", later_version, arch, path=True)
+    rebuilt = build_package(build, arch, later_version, os.path.join(work, f"rebuilt-{arch}.msi"))
+    check(f"{later_version} rebuilt with REMOVE=PathFeature installs over it",
+          machine.install(rebuilt, "REMOVE=PathFeature") == 0)
+    machine.expect_installed(f"{later_version} rebuilt with REMOVE=PathFeature", later_version, arch, path=False)
+    check("the uninstall runs quietly", machine.msiexec("/x", rebuilt, "/qn") == 0)
+    machine.expect_removed("removed")
+    machine.prefix.stop()
 
 
 class Dialogs:
@@ -391,7 +466,7 @@ def dialogs_case(build, msi, work, shots):
     version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(msi)).groups()
     major, minor = version.split(".")
     later = build_package(build, arch, f"{major}.{int(minor) + 1}", os.path.join(work, f"later-{arch}.msi"))
-    machine = Machine(work, start=True)
+    machine = Machine(work, True, homepage(build))
     dialogs = Dialogs(machine, build, 64 if arch == "x64" else 32, shots)
     title = f"Tavoline32 {version} のセットアップ"
 
@@ -427,6 +502,8 @@ def dialogs_case(build, msi, work, shots):
         e2e.Form(window).click("Button10")
         check("the started program ends by 終了", e2e.gone(e2e.CAPTION, 30))
     machine.expect_installed("installed through the dialogs", version, arch, OWN_FOLDER, path=False)
+    check("the program started from the finish page keeps its position in %APPDATA%\\tavoline32",
+          len(machine.prefix.settings_files()) == 1, str(machine.prefix.settings_files()))
 
     # The same package opened again: repair or remove. (Wine's removal from
     # this page drops the registration and leaves the files, unlike msiexec
@@ -441,7 +518,7 @@ def dialogs_case(build, msi, work, shots):
     check("the cancelled installer ends with an error", dialogs.ended() not in (0, None))
     machine.expect_installed("still installed after the cancel", version, arch, OWN_FOLDER, path=False)
     check("the uninstall runs quietly", machine.msiexec("/x", msi, "/qn") == 0)
-    machine.expect_removed("removed", ["tavoline32.ini"])
+    machine.expect_removed("removed")
 
     # An older version over a later one: refused, in Japanese.
     check("a later version installs quietly", machine.install(later) == 0)
@@ -542,6 +619,8 @@ def main():
     try:
         if case == "msi":
             msi_case(build, os.path.abspath(sys.argv[3]), work, "--no-start" not in sys.argv)
+        elif case == "features":
+            features_case(build, os.path.abspath(sys.argv[3]), work)
         elif case == "dialogs":
             dialogs_case(build, os.path.abspath(sys.argv[3]), work, os.path.abspath(sys.argv[4]))
         elif case == "locked-folder":

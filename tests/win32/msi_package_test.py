@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 # The built installer read as a file, without installing it:
-#   msi_package_test.py PACKAGE.msi FILES
-# (FILES: the folder of the programs it was built from.) Japanese
+#   msi_package_test.py PACKAGE.msi FILES HOMEPAGE
+# (FILES: the folder of the programs it was built from; HOMEPAGE: the
+# project's page, Apps & features' support link.) Japanese
 # throughout (language 1041, code page 932 in the Summary Information and
 # the database, the texts stored in Shift JIS), the upgrade rule of one
 # product per machine, each program's own file version, the shortcut's
@@ -36,7 +37,7 @@ def pe_version(path):
 
 
 def main():
-    package, files = sys.argv[1], sys.argv[2]
+    package, files, homepage = sys.argv[1], sys.argv[2], sys.argv[3]
     version, arch = re.match(r"tavoline32-(.+)-(x64|x86)\.msi$", os.path.basename(package)).groups()
     summary = msi.summary(package)
     platform = {"x64": "x64", "x86": "Intel"}[arch]
@@ -50,6 +51,8 @@ def main():
     properties = {row["Property"]: row["Value"] for row in msi.table(package, "Property")}
     check("ProductLanguage 1041, ProductVersion the package's",
           (properties.get("ProductLanguage"), properties.get("ProductVersion")) == ("1041", version))
+    check(f"the support link in Apps & features is {homepage}", properties.get("ARPURLINFOABOUT") == homepage,
+          str(properties.get("ARPURLINFOABOUT")))
     # Japanese texts lie in the file as Shift JIS, not as UTF-8.
     raw = open(package, "rb").read()
     word = "フィルムロール計算機"

@@ -86,6 +86,10 @@ def check_manifest(name, resources):
     check(f"{name}: runs asInvoker", level is not None and level.get("level") == "asInvoker")
     systems = [element.get("Id").lower() for element in root.iter() if element.tag.endswith("}supportedOS")]
     check(f"{name}: supports Windows 7 and later", WINDOWS_7 in systems, str(systems))
+    awareness = found.get("dpiAwareness")
+    check(f"{name}: aware of each monitor's density (v2 first)",
+          awareness is not None and [word.strip() for word in awareness.text.split(",")][0] == "PerMonitorV2"
+          and found.get("dpiAware") is not None and found.get("dpiAware").text == "true/pm")
     code_page = found.get("activeCodePage")
     check(f"{name}: UTF-8 is its code page", code_page is not None and code_page.text == "UTF-8")
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -73,6 +74,28 @@ TEST(FolderRightsWin32Test, DecideOnlyOutsideProgramFilesAndTheProfile) {
 
 constexpr const char* kAppData = "C:\\Users\\u\\AppData\\Roaming";
 constexpr const char* kPerUser = "C:\\Users\\u\\AppData\\Roaming\\tavoline32\\tavoline32.ini";
+
+// The folder the installer chose keeps each user's file in the user's own
+// folder wherever it lies, whatever its rights, and asks no rights of it.
+TEST(InstalledByPackageWin32Test, KeepsThePerUserFileWhereverItLies) {
+  struct Case {
+    const char* executable;
+    bool otherUser;
+    const char* appData;
+    const char* settings;
+  };
+  for (const Case& c : {Case{"D:\\Tools\\Tavoline32\\tavoline32.exe", true, kAppData, kPerUser},
+                        Case{"C:\\Users\\u\\Tools\\tavoline32.exe", false, kAppData, kPerUser},
+                        Case{"\\\\server\\apps\\tavoline32.exe", true, kAppData, kPerUser},
+                        Case{"D:\\Tools\\Tavoline32\\tavoline32.exe", true, "", "D:\\Tools\\Tavoline32\\tavoline32.ini"}}) {
+    for (const bool writable : {false, true}) {
+      SettingsPlaceFacts facts{c.executable, c.appData, c.otherUser, writable, {"C:\\Program Files"}};
+      facts.installedByPackage = true;
+      EXPECT_EQ(settings::ChooseSettingsPath(facts), c.settings) << c.executable << " writable " << writable;
+      EXPECT_FALSE(settings::FolderRightsDecide(facts)) << c.executable;
+    }
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, SettingsPlaceWin32Test,
@@ -162,6 +185,71 @@ TEST(SettingsPlaceFactsWin32Test, ProgramUnderProgramFilesUsesAppData) {
     fs::remove_all(folder);
   }
   EXPECT_GT(seen, 0);
+}
+
+// The folder that the installer records in the registry, set here for a
+// folder of the test's own (in the view of the test program's own
+// architecture, as each package writes it) and put back afterwards.
+class InstalledFolderRecord {
+ public:
+  explicit InstalledFolderRecord(const std::wstring& folder) {
+    EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tavoline32", 0, nullptr, 0,
+                              KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, &created_),
+              ERROR_SUCCESS);
+    wchar_t value[MAX_PATH * 2] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(key_, nullptr, L"InstallDir", RRF_RT_REG_SZ, nullptr, value, &size) == ERROR_SUCCESS)
+      saved_ = value;
+    Set(folder);
+  }
+  ~InstalledFolderRecord() {
+    if (saved_) Set(*saved_);
+    else RegDeleteValueW(key_, L"InstallDir");
+    RegCloseKey(key_);
+    if (created_ == REG_CREATED_NEW_KEY) RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"Software\\Tavoline32");
+  }
+  InstalledFolderRecord(const InstalledFolderRecord&) = delete;
+  InstalledFolderRecord& operator=(const InstalledFolderRecord&) = delete;
+
+ private:
+  void Set(const std::wstring& folder) {
+    RegSetValueExW(key_, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                   static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+  }
+  HKEY key_ = nullptr;
+  DWORD created_ = 0;
+  std::optional<std::wstring> saved_;
+};
+
+// A folder of the installer's choice outside Program Files and the profile
+// that the user can write (here one in the build folder): the copy the
+// installer put there keeps each user's file, a copy beside it by hand
+// keeps today's rule. The record names the folder with a final separator,
+// as the installer writes it, and in another letter case.
+TEST(SettingsPlaceFactsWin32Test, TheInstallersFolderKeepsEachUsersFile) {
+  const fs::path top = fs::current_path() / ("installed-" + std::to_string(GetCurrentProcessId()));
+  const fs::path installed = top / L"Tavoline32";
+  const fs::path byHand = top / L"Tavoline32 copy";
+  fs::create_directories(installed);
+  fs::create_directories(byHand);
+  for (const fs::path& folder : {installed, byHand}) std::ofstream(folder / L"tavoline32.exe").put('x');
+  const std::string installedExe = win32::Narrow((installed / L"tavoline32.exe").wstring());
+  const std::string byHandExe = win32::Narrow((byHand / L"tavoline32.exe").wstring());
+  ASSERT_TRUE(settings::SettingsPlaceFactsFor(installedExe).folderOfOtherUser) << "outside the profile";
+  EXPECT_EQ(settings::SettingsFilePath(installedExe), settings::SettingsPath(installedExe)) << "nothing installed";
+  {
+    std::wstring record = installed.wstring() + L"\\";
+    for (wchar_t& c : record) c = static_cast<wchar_t>(c >= L'a' && c <= L'z' ? c - L'a' + L'A' : c);
+    const InstalledFolderRecord installer(record);
+    const SettingsPlaceFacts facts = settings::SettingsPlaceFactsFor(installedExe);
+    EXPECT_TRUE(facts.installedByPackage);
+    EXPECT_FALSE(facts.folderWritable) << "no probe file in the installer's folder";
+    EXPECT_EQ(settings::SettingsFilePath(installedExe), PerUserFile());
+    EXPECT_FALSE(settings::SettingsPlaceFactsFor(byHandExe).installedByPackage);
+    EXPECT_EQ(settings::SettingsFilePath(byHandExe), settings::SettingsPath(byHandExe));
+  }
+  EXPECT_EQ(settings::SettingsFilePath(installedExe), settings::SettingsPath(installedExe)) << "uninstalled";
+  fs::remove_all(top);
 }
 
 // The first save makes %APPDATA%\tavoline32; reading makes nothing.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "calc/calculator.h"
 #include "tests/expected/layout.h"
 #include "tests/window/fake_host.h"
+#include "win32/form_fonts.h"
+#include "win32/form_scaling.h"
 #include "win32/tform1.h"
 #include "win32/wide_text.h"
 
@@ -121,6 +125,39 @@ int Scaled(int value, int measured) {
   return measured == 12 ? value : static_cast<int>(std::lround(value * measured / 12.0));
 }
 
+// A control's rectangle in the window's client area against the expected
+// row, by the scaling rule's factor `measured` / 12: edges scaled, the
+// fields' height kept.
+void ExpectPlacedAsDesigned(HWND form, HWND control, const expected::Control& c, int measured) {
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+  const int left = Scaled(c.left, measured), top = Scaled(c.top, measured);
+  const int right = Scaled(c.left + c.width, measured), bottom = Scaled(c.top + c.height, measured);
+  EXPECT_EQ(r.left, left);
+  EXPECT_EQ(r.top, top);
+  EXPECT_EQ(r.right, right);
+  EXPECT_EQ(r.bottom, c.kind == "field" ? top + c.height : bottom);
+}
+
+// The character height of the font a control was given.
+int FontHeightOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return std::abs(font.lfHeight);
+}
+
+// The scaling rule's measure at `dpi`: the line height of "0" in the
+// window font made for that density.
+int MeasuredAt(int dpi) {
+  const HDC screen = GetDC(nullptr);
+  const HFONT font = win32::CreateFace(win32::ChooseFace(screen), win32::FormScaling::WindowFontHeight(dpi), false);
+  const int measured = win32::LineHeightOfZero(screen, font);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  return measured;
+}
+
 class Win32WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(window_.created()); }
@@ -141,15 +178,7 @@ TEST_F(Win32WindowTest, EveryControlMatchesTheExpectedTable) {
     wchar_t class_name[32] = {};
     GetClassNameW(control, class_name, 32);
     EXPECT_EQ(lstrcmpiW(class_name, ClassOf(c.kind)), 0) << win32::Narrow(class_name);
-    RECT r;
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, window_.hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    const int left = Scaled(c.left, measured), top = Scaled(c.top, measured);
-    const int right = Scaled(c.left + c.width, measured), bottom = Scaled(c.top + c.height, measured);
-    EXPECT_EQ(r.left, left);
-    EXPECT_EQ(r.top, top);
-    EXPECT_EQ(r.right, right);
-    EXPECT_EQ(r.bottom, c.kind == "field" ? top + c.height : bottom);
+    ExpectPlacedAsDesigned(window_.hwnd(), control, c, measured);
     EXPECT_EQ(TextOf(control), c.caption);
     EXPECT_TRUE(IsWindowEnabled(control));
     EXPECT_TRUE(IsWindowVisible(control));
@@ -173,6 +202,62 @@ TEST_F(Win32WindowTest, TheWindowHasTheExpectedCaptionSizeAndPlace) {
   for (HWND child = GetWindow(window_.hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
     ++children;
   EXPECT_EQ(static_cast<std::size_t>(children), design.controls.size());
+}
+
+// Moved to a monitor of another scale (WM_DPICHANGED, with the density
+// and the system's suggested rectangle), the window lays the form out
+// again by the same rule at the new density: each control of the expected
+// table, the client size and every font; the corner goes where the system
+// suggests. Back at 96 everything is as it was at the start.
+TEST_F(Win32WindowTest, AMonitorOfAnotherScaleLaysTheFormOutAgain) {
+  const HWND form = window_.hwnd();
+  const expected::Window& design = expected::Layout();
+  const int atStart = MeasuredHeight(form);
+  ASSERT_EQ(atStart, MeasuredAt(96)) << "the tests run at 96 dpi";
+  std::map<std::string, int> fontsAtStart;
+  for (const expected::Control& c : design.controls) fontsAtStart[c.name] = FontHeightOf(window_.Control(c.name));
+  struct Case {
+    int dpi;
+    POINT corner;
+  };
+  for (const Case& move : {Case{144, {400, 120}}, Case{120, {10, 30}}, Case{192, {250, 0}}, Case{96, {207, 142}}}) {
+    SCOPED_TRACE("at " + std::to_string(move.dpi) + " dpi");
+    RECT suggested{move.corner.x, move.corner.y, move.corner.x + 700, move.corner.y + 500};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(move.dpi, move.dpi), reinterpret_cast<LPARAM>(&suggested));
+    window_.Pump();
+    const int measured = MeasuredAt(move.dpi);
+    if (move.dpi > 96) {
+      EXPECT_GT(measured, atStart);
+    }
+    EXPECT_EQ(MeasuredHeight(form), measured) << "the client width";
+    RECT client;
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.bottom, Scaled(design.client_height, measured));
+    RECT outer;
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, move.corner.x);
+    EXPECT_EQ(outer.top, move.corner.y);
+    const win32::FormScaling scaling(move.dpi, measured);
+    for (const expected::Control& c : design.controls) {
+      SCOPED_TRACE(c.name);
+      const HWND control = window_.Control(c.name);
+      ExpectPlacedAsDesigned(form, control, c, measured);
+      // (The table gives a font for each kind that shows text.)
+      const bool showsText = std::any_of(design.fonts.begin(), design.fonts.end(),
+                                         [&](const auto& font) { return font.first == c.kind; });
+      if (showsText) {
+        EXPECT_EQ(FontHeightOf(control), move.dpi == 96 ? fontsAtStart[c.name]
+                                                        : scaling.FontHeight(design.FontOf(c.kind).height));
+      }
+      EXPECT_TRUE(IsWindowVisible(control));
+    }
+  }
+  // The model goes on as before.
+  window_.Type("Edit2", "76");
+  window_.Type("Edit3", "25");
+  window_.Type("Edit4", "3000");
+  window_.Click("Button1");
+  EXPECT_EQ(window_.Text("Edit1"), "318.23");
 }
 
 TEST_F(Win32WindowTest, TabWalksTheExpectedOrderAndWraps) {

@@ -2,8 +2,8 @@
 -- one statement a line, run by msibuild after the tables of this folder
 -- are imported and the database's code page is 932. Lines of "--" are
 -- comments.
--- build-msi puts the package's version for @VERSION@ and its UpgradeCode
--- for @UPGRADECODE@.
+-- build-msi puts the package's version for @VERSION@, its UpgradeCode for
+-- @UPGRADECODE@ and the project's home page for @HOMEPAGE@.
 -- One product per machine: the row of the versions that this package
 -- replaces includes its own (a rebuilt package of the same version
 -- replaces the installed one: VersionMaxInclusive 512, with
@@ -20,6 +20,9 @@ INSERT INTO `Property` (`Property`, `Value`) VALUES ('DefaultUIFont', 'TavolineN
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('ADDTOPATH', '1')
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('LAUNCHAPP', '1')
 INSERT INTO `Property` (`Property`, `Value`) VALUES ('ARPCOMMENTS', 'フィルムロール計算機')
+-- The entry's support link: the project's home page (the project has no
+-- help page of its own, so no ARPHELPLINK).
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('ARPURLINFOABOUT', '@HOMEPAGE@')
 UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR;ADDTOPATH;PATHASKED' WHERE `Property` = 'SecureCustomProperties'
 UPDATE `Feature` SET `Title` = 'Tavoline32', `Description` = '計算機のウィンドウとコマンドラインの rollcalc' WHERE `Feature` = 'Complete'
 UPDATE `Feature` SET `Title` = 'PATH に追加', `Description` = 'インストール先フォルダーを環境変数 PATH に追加します' WHERE `Feature` = 'PathFeature'
@@ -32,6 +35,11 @@ INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('Launc
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('SetARPINSTALLLOCATION', 1001)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)
+-- The one settings file that earlier versions kept beside the program for
+-- every user of a folder outside Program Files goes with the program on
+-- uninstall (InstallMode 2), so that the folder goes too: the installed
+-- program keeps each user's own in the user's folder now.
+INSERT INTO `RemoveFile` (`FileKey`, `Component_`, `FileName`, `DirProperty`, `InstallMode`) VALUES ('SharedSettings', 'Window', 'tavoline32.ini', 'INSTALLDIR', 2)
 -- The PATH choice kept for upgrades and repairs (the Windows Installer's
 -- own migration of feature states is not relied on): an installation
 -- records it (PATHCHOICE, written beside InstallDir), the next one starts
@@ -40,10 +48,27 @@ INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnviro
 INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('ForgetPathChoice', 51, 'ADDTOPATH', '')
 INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOn', 51, 'PATHCHOICE', '1')
 INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('PathChoiceOff', 51, 'PATHCHOICE', '0')
-INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1"', 51)
-INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT PATHASKED', 51)
+-- ADDLOCAL naming PathFeature (or ALL) on the command line asks for the
+-- entry as ADDTOPATH=1 does.
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT (ADDLOCAL >< "PathFeature" OR ADDLOCAL = "ALL")', 51)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT PATHASKED AND NOT (ADDLOCAL >< "PathFeature" OR ADDLOCAL = "ALL")', 51)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOn', '&PathFeature = 3 OR (!PathFeature = 3 AND &PathFeature < 0)', 1002)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOff', 'NOT PATHCHOICE', 1003)
+-- The features as deployment tools choose them, by ADDLOCAL and REMOVE on
+-- the command line: once either is given, the Windows Installer installs
+-- no feature that they do not name, so a first installation with
+-- REMOVE=PathFeature alone would install nothing, and one with
+-- ADDLOCAL=PathFeature a PATH entry without the program. A first
+-- installation (or an upgrade, a product of its own) always brings the
+-- program: REMOVE alone leaves out what it names from every feature
+-- (ADDLOCAL=ALL), an ADDLOCAL without Complete gets it. Both run before
+-- CostFinalize, which reads the two.
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('SelectEveryFeature', 51, 'ADDLOCAL', 'ALL')
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('SelectTheProgram', 51, 'ADDLOCAL', 'Complete,[ADDLOCAL]')
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectEveryFeature', 'NOT Installed AND REMOVE AND NOT ADDLOCAL', 997)
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectTheProgram', 'NOT Installed AND ADDLOCAL AND ADDLOCAL <> "ALL" AND NOT (ADDLOCAL >< "Complete")', 998)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectEveryFeature', 'NOT Installed AND REMOVE AND NOT ADDLOCAL', 997)
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('SelectTheProgram', 'NOT Installed AND ADDLOCAL AND ADDLOCAL <> "ALL" AND NOT (ADDLOCAL >< "Complete")', 998)
 -- The dialogs: the first page (a new installation, or the installed
 -- version opened again), the progress, and the three ends.
 INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('WelcomeDlg', 'NOT Installed', 1297)
