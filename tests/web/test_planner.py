@@ -76,8 +76,9 @@ def selector(option):
 
 
 def click(page, css):
-    r = page.evaluate(f"(() => {{ const r = document.querySelector('{css}').getBoundingClientRect();"
-                      " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    # As a user would, it is scrolled into view first (on a phone the panel is taller than the screen).
+    r = page.evaluate(f"(() => {{ const e = document.querySelector('{css}'); e.scrollIntoView({{block: 'nearest'}});"
+                      " const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
     for kind in ("mousePressed", "mouseReleased"):
         page.send("Input.dispatchMouseEvent", {"type": kind, "x": r[0], "y": r[1], "button": "left", "clickCount": 1})
 
@@ -99,8 +100,9 @@ def ask(page, fields, enter):
 
 
 def record(page):
+    """The answer as rollcalc's (header, text) pairs: the header is the row's tooltip."""
     return page.evaluate("[...document.querySelectorAll('#plan-record tr:not([hidden])')]"
-                         ".map((r) => [r.cells[0].textContent, r.cells[1].textContent])")
+                         ".map((r) => [r.dataset.header, r.querySelector('.value').textContent])")
 
 
 def refusals(page):
