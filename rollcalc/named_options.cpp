@@ -150,6 +150,8 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
   return o;
 }
 
+char DecimalMark(const NamedOptions& o, char localeMark) { return o.mark.value_or(localeMark); }
+
 std::string_view QuantityName(int quantity) {
   return quantity == kWeightQuantity ? kWeightName : kQuantityNames[quantity - 1];
 }

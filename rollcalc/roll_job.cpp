@@ -433,9 +433,9 @@ struct RollJobBuilder {
   }
 };
 
-NamedRequest MakeNamedRequest(const NamedOptions& options, char mark) {
+NamedRequest MakeNamedRequest(const NamedOptions& options, char localeMark) {
   if (std::optional<Refusal> refusal = CheckQuantities(options)) return *refusal;
-  RollJobBuilder b(options, mark);
+  RollJobBuilder b(options, DecimalMark(options, localeMark));
   b.ReadQuantities();
   b.ReadFigureInput("width", options.width, arith::UnitKind::Width, b.width);
   b.ReadFigureInput("density", options.density, arith::UnitKind::Density, b.density);

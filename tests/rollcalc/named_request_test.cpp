@@ -84,7 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "「kg」はロール外径の単位ではありません。mm、cm、m、inのいずれかを使ってください"},
         RefusalCase{"WrongUnit", [](NamedOptions& o) { o.quantities[2] = "25 furlong"; }, "thickness",
                     "unknown unit 'furlong'; use um, mm, mil or ga",
-                    "単位「furlong」は使えません。um、mm、mil、gaのいずれかを使ってください"}),
+                    "単位「furlong」は使えません。um、mm、mil、gaのいずれかを使ってください"},
+        RefusalCase{"MarkOfTheOptions", [](NamedOptions& o) {
+                      o.mark = ',';
+                      o.weight = "23,4";
+                      o.tare = "1,2";
+                      o.width = "1000.5";
+                    }, "width",
+                    "no number", "数値ではありません"}),
     [](const testing::TestParamInfo<RefusalCase>& c) { return std::string(c.param.name); });
 
 TEST(NamedRequest, RefusalReadsAsRollcalcPrintsIt) {
@@ -128,6 +135,22 @@ TEST(NamedRequest, TableWithTheDecimalComma) {
   EXPECT_EQ(job->rows(), 3u);
   EXPECT_EQ(job->mark(), ',');
   EXPECT_EQ(RowTexts(*job, 2)[2], "25,5");
+}
+
+// --mark is the request's own: the options' mark reads the texts and
+// writes the cells, whatever mark the caller's locale has.
+TEST(NamedRequest, TheOptionsMarkOverTheLocales) {
+  NamedOptions o;
+  o.quantities[1] = "76";
+  o.quantities[2] = "25,5";
+  o.quantities[3] = "3000";
+  o.format = OutputFormat::kTsv;
+  o.mark = ',';
+  NamedRequest request = MakeNamedRequest(o, '.');
+  const RollJob* job = std::get_if<RollJob>(&request);
+  ASSERT_NE(job, nullptr);
+  EXPECT_EQ(job->mark(), ',');
+  EXPECT_EQ(RowTexts(*job, 0)[2], "25,5");
 }
 
 TEST(NamedRequest, ConversionBeyondTheRangeIsAFault) {
