@@ -65,7 +65,7 @@ SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
 }
 
 ValueError UnknownUnit(std::string_view name, arith::UnitKind kind) {
-  return {"unknown unit '" + std::string(name) + "'; use " + UnitList(kind)};
+  return {RefusalKind::kUnknownUnit, {Given(name), GivenList(UnitNames(kind))}};
 }
 
 ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind, char mark) {
@@ -89,7 +89,7 @@ RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) 
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::size_t colon = text.find(':');
     if ((colon == std::string_view::npos) != (i == 2)) {
-      return ValueError{"a range is FROM:TO:STEP"};
+      return ValueError{RefusalKind::kRangeForm, {}};
     }
     const SplitText split = SplitUnit(text.substr(0, colon), kind, mark);
     ValueOutcome part = FromSplit(split, kind, mark);
@@ -98,7 +98,7 @@ RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) 
     parts[i] = std::get<ValueInUnit>(part);
     if (split.unit != nullptr) {
       if (unit != nullptr && unit != split.unit) {
-        return ValueError{"the three parts of a range need one unit"};
+        return ValueError{RefusalKind::kRangeOneUnit, {}};
       }
       unit = split.unit;
     }
@@ -108,17 +108,15 @@ RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) 
   return RangeInUnit{parts[0].value, parts[1].value, parts[2].value, unit};
 }
 
-std::string UnitList(arith::UnitKind kind) {
-  std::string list;
-  std::string_view last;
+std::vector<std::string> UnitNames(arith::UnitKind kind) {
+  std::vector<std::string> names;
   for (const arith::Unit& unit : arith::Units()) {
     // A unit of factor 1 past the first is the base unit spelt otherwise.
     const bool base_factor = arith::ext::Equal(unit.factor, arith::ext::FromInt(1));
     if (unit.kind != kind || (base_factor && &unit != &arith::BaseUnit(kind))) continue;
-    if (!last.empty()) list.append(list.empty() ? "" : ", ").append(last);
-    last = unit.name;
+    names.emplace_back(unit.name);
   }
-  return list + (list.empty() ? "" : " or ") + std::string(last);
+  return names;
 }
 
 }  // namespace rollcalc
