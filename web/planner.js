@@ -47,14 +47,19 @@ function startPlanner(ask, showFault, decimalMark) {
   }
 
   function clearRefusals(within) {
-    for (const p of within.querySelectorAll("[data-refusal-for]")) p.textContent = "";
+    for (const p of within.querySelectorAll("[data-refusal-for]")) {
+      p.textContent = "";
+      p.removeAttribute("title");
+    }
     for (const input of within.querySelectorAll("[aria-invalid]")) input.removeAttribute("aria-invalid");
   }
 
   function showRefusal(refusal, unitsAsked) {
     let option = fieldOfRefusal(refusal, unitsAsked);
     if (!refusalFor(option)) option = "";
+    // In the page's words; rollcalc's own message in the tooltip.
     refusalFor(option).textContent = refusal.text || refusal.message;
+    refusalFor(option).title = refusal.message;
     const input = inputOf(option);
     if (input) input.setAttribute("aria-invalid", "true");
   }

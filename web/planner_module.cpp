@@ -4,7 +4,8 @@
 // (ParseNamedOptions, MakeNamedRequest) and row (RollJob::ComputeRow), so
 // the panel answers with rollcalc's digits and refuses what rollcalc
 // refuses. The answer is one JSON object:
-//   {"refusal":{"option":"thickness","message":"must be more than 0"}}
+//   {"refusal":{"option":"thickness","message":"must be more than 0",
+//               "text":"0より大きい値を入力してください"}}
 //   {"fault":"<fault text>"}          a conversion's or the row's fault
 //   {"record":[{"column":"roll","header":"roll_mm","caption":"ロール外径",
 //               "unit":"mm","text":"161.59"},...],
@@ -58,8 +59,21 @@ std::string ColumnJson(std::string_view header) {
 // A chart draws at most this many points.
 constexpr std::uint32_t kChartRows = 1000;
 
+// The option at fault, rollcalc's English message (as it prints it) and
+// the same refusal in the panel's words, from rollcalc's one table.
+// A --unit refusal quotes the quantity's name as given, which on the panel
+// the user never typed: there it is the field's caption.
 std::string RefusalAnswer(const rollcalc::Refusal& refusal) {
-  return "{\"refusal\":{\"option\":" + Quoted(refusal.option) + ",\"message\":" + Quoted(refusal.message) + "}}";
+  std::string text = refusal.Text(rollcalc::Language::kJapanese);
+  if (refusal.option == "unit") {
+    for (const web::PlannerField& field : web::kPlannerFields) {
+      const std::string quoted = "「" + std::string(field.option) + "」";
+      for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at))
+        text.replace(at, quoted.size(), "「" + std::string(field.caption) + "」");
+    }
+  }
+  return "{\"refusal\":{\"option\":" + Quoted(refusal.option) + ",\"message\":" + Quoted(refusal.message) +
+         ",\"text\":" + Quoted(text) + "}}";
 }
 
 std::string QuantityOrNothing(int quantity) {
@@ -83,7 +97,8 @@ std::string JobAnswer(const rollcalc::RollJob& job) {
 
 std::string TableAnswer(const rollcalc::RollJob& job) {
   if (job.rows() > kChartRows) {
-    return RefusalAnswer(rollcalc::RefuseOption("chart", "グラフの点は" + std::to_string(kChartRows) + "までです"));
+    const std::string text = "グラフの点は" + std::to_string(kChartRows) + "までです";
+    return "{\"refusal\":{\"option\":\"chart\",\"message\":" + Quoted(text) + ",\"text\":" + Quoted(text) + "}}";
   }
   std::string out = "{\"columns\":[";
   const std::vector<std::string_view>& headers = job.columns();

@@ -2,7 +2,7 @@
 """The planner as its user sees it, at a desktop's size and on two phones:
 its visible text is Japanese words and units as people write them (no
 rollcalc option, no record header), a finger reaches every control, the
-whole answer is in view after 計算, the chart draws the table's rows with
+whole answer is in view after 計算, a refusal reads in Japanese, the chart draws the table's rows with
 their exact figures under the pointer or the finger, and printed the page is
 the answer alone, on one page."""
 import base64
@@ -87,6 +87,14 @@ with page_test.cdp.Browser() as browser:
             fonts = page.evaluate("[...document.querySelectorAll('#planner input, #planner select')]"
                                   ".map((e) => parseFloat(getComputedStyle(e).fontSize)).filter((s) => s < 16)")
             check.equal(f"{where}: field text under 16 px", fonts, [])
+
+        # A refusal in Japanese beside its field, no option named.
+        fill(page, {"core": "76", "thickness": "-25", "length": "3000"})
+        press(page, "#plan-compute", phone)
+        refusal = page.evaluate("[...document.querySelectorAll('#planner [data-refusal-for]')]"
+                                ".filter((p) => p.textContent).map((p) => [p.dataset.refusalFor, p.innerText])")
+        check.equal(f"{where}: the refusal in Japanese", refusal, [["thickness", "0より大きい値を入力してください"]])
+        fill(page, QUESTION)
 
         # The chart of the roll's length as it unwinds: one point per row,
         # the exact figure of the row under the pointer or finger, the same
