@@ -52,8 +52,11 @@
   document.getElementById("box-ok").addEventListener("click", () => box.close());
   box.addEventListener("close", nextBox);
 
-  // The module starts after the form's first paint: its text waits in the
-  // page unrun until then (bench/web_page.py: first paint as a blank page's).
+  // The module starts after the page's first contentful paint, as the
+  // browser reports it: its text waits in the page unrun until then, so
+  // that its compiling (the main thread's longest task) does not hold the
+  // first picture back (bench/web_page.py). A browser that reports no
+  // paints starts it two frames on; a page never shown, in two seconds.
   function startModule() {
     const source = document.getElementById("module-source");
     const script = document.createElement("script");
@@ -62,7 +65,23 @@
     document.body.appendChild(script);
     return createCalculatorModule();
   }
-  const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  const painted = new Promise((resolve) => {
+    const start = () => setTimeout(resolve, 0);
+    const seen = () => performance.getEntriesByName("first-contentful-paint").length > 0;
+    setTimeout(start, 2000);
+    if (seen()) return start();
+    try {
+      const observer = new PerformanceObserver(() => {
+        if (seen()) {
+          observer.disconnect();
+          start();
+        }
+      });
+      observer.observe({ type: "paint", buffered: true });
+    } catch (e) {
+      requestAnimationFrame(() => requestAnimationFrame(start));
+    }
+  });
 
   painted.then(startModule).then((module) => {
     const call = (name, ...args) => JSON.parse(module.ccall(name, "string",
