@@ -87,7 +87,9 @@ function startPlanner(ask, showFault, decimalMark) {
     const answered = Boolean(answer.record);
     answerPanel.classList.toggle("answered", answered);
     byId("plan-print").hidden = !answered;
-    commandText.textContent = args && args.length ? ["rollcalc", ...args].map(quoted).join(" ") : "";
+    // With the mark its numbers were read with, whatever the locale it is run in.
+    commandText.textContent = args && args.length
+      ? ["rollcalc", ...args, "--mark", decimalMark()].map(quoted).join(" ") : "";
     if (answered) byId("plan-record").scrollIntoView({ block: "nearest" });
   }
 
@@ -109,6 +111,7 @@ function startPlanner(ask, showFault, decimalMark) {
     for (const select of panel.querySelectorAll("select.unit")) select.selectedIndex = 0;
     showMaterial();
     show({}, [], []);
+    clearChart(true);
   });
   byId("plan-print").addEventListener("click", () => window.print());
   byId("plan-copy").addEventListener("click", () => {
@@ -131,8 +134,9 @@ function startPlanner(ask, showFault, decimalMark) {
   }
   densityInput.addEventListener("input", showMaterial);
 
-  startChart();
+  const clearChart = startChart();
 
+  // Starts the chart's controls; returns what empties it (with its range).
   function startChart() {
     const chartPanel = panel.querySelector(".plan-chart");
     const place = byId("plan-chart"), readout = byId("chart-readout");
@@ -160,11 +164,16 @@ function startPlanner(ask, showFault, decimalMark) {
       rangeInputs[2].value = textOf(step);
     }
 
-    byId("chart-draw").addEventListener("click", () => {
-      const x = byId("chart-x").value, y = byId("chart-y").value;
+    function clear(withRange) {
       clearRefusals(chartPanel);
       place.replaceChildren();
       readout.textContent = "";
+      if (withRange) for (const input of rangeInputs) input.value = "";
+    }
+
+    byId("chart-draw").addEventListener("click", () => {
+      const x = byId("chart-x").value, y = byId("chart-y").value;
+      clear(false);
       fillRange(x);
       const [from, to, step] = rangeInputs.map((i) => i.value.trim());
       if (!from || !to || !step) {
@@ -282,6 +291,7 @@ function startPlanner(ask, showFault, decimalMark) {
       });
       place.replaceChildren(svg);
     }
+    return clear;
   }
 
   // For the tests and the curious: the question as rollcalc's arguments.
