@@ -127,6 +127,11 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
       return RefuseRequest(RefusalKind::kUnexpectedArgument, {Given(arg)});
     }
     arg.remove_prefix(2);
+    // --help and --version come alone (RunCommandLine): with anything
+    // else they are no option of a compute.
+    if (const std::string_view name = arg.substr(0, arg.find('=')); name == "help" || name == "version") {
+      return RefuseRequest(RefusalKind::kTakesNothingElse, {Given("--" + std::string(name))});
+    }
     if (arg == "batch" || arg == "materials") {
       bool& flag = arg == "batch" ? o.batch : o.materials;
       if (flag) return Problem(arg, RefusalKind::kGivenTwice);

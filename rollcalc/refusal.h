@@ -17,6 +17,7 @@ enum class RefusalKind {
   // The command line's words.
   kExpectedFourTexts,
   kBadTarget,
+  kTakesNothingElse,   // {1} --help, -h or --version
   kUnexpectedArgument, // {1} the argument
   kUnknownOption,      // {1} the option's name
   kGivenTwice,

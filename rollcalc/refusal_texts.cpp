@@ -21,6 +21,7 @@ constexpr auto kRefusalTexts = std::to_array<RefusalTexts>({
     {kExpectedFourTexts, "expected TARGET and three texts", "TARGET と3つのテキストを指定してください"},
     {kBadTarget, "TARGET must be 1 to 4, roll, core, thickness or length",
      "TARGET は 1～4、roll、core、thickness、length のいずれかです"},
+    {kTakesNothingElse, "{1} takes no other arguments", "{1} にはほかの引数を付けられません"},
     {kUnexpectedArgument, "unexpected argument '{1}'", "余分な引数「{1}」があります"},
     {kUnknownOption, "unknown option --{1}", "不明なオプション --{1} です"},
     {kGivenTwice, "given twice", "2回指定されています"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -37,13 +38,50 @@ bool LooksLikeUnit(std::string_view word) {
   return true;
 }
 
+// The spaces that may stand between a number and its unit: the space, and
+// the no-break, thin and narrow no-break spaces (U+00A0, U+2009, U+202F)
+// that documents set there and people paste.
+constexpr std::array<std::string_view, 4> kSpaces{" ", "\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"};
+
 std::string_view TrimEndSpaces(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::string_view space : kSpaces) {
+      if (!text.ends_with(space)) continue;
+      text.remove_suffix(space.size());
+      trimmed = true;
+    }
+  }
   return text;
 }
 
+std::string_view TrimStartSpaces(std::string_view text) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::string_view space : kSpaces) {
+      if (!text.starts_with(space)) continue;
+      text.remove_prefix(space.size());
+      trimmed = true;
+    }
+  }
+  return text;
+}
+
+// The text from the first byte no number holds, when that looks like a
+// unit: "furlong" of "25 furlong", "um" of "300um".
+bool SplitUnknown(std::string_view text, char mark, SplitText& split) {
+  std::size_t i = 0;
+  while (i < text.size() && CanBeInNumber(text[i], mark)) ++i;
+  const std::string_view word = TrimStartSpaces(text.substr(i));
+  if (i == 0 || word.empty() || !LooksLikeUnit(word)) return false;
+  split = {TrimEndSpaces(text.substr(0, i)), nullptr, word};
+  return true;
+}
+
 // The longest unit name of `kind` that ends the text, else the text from
-// the first byte no number holds.
+// the first byte no number holds. A unit of `kind` that ends a unit of
+// another ("m" of "um", "km", "mm") leaves letters before it: that word is
+// the unit given.
 SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
   text = TrimEndSpaces(text);
   SplitText split{text, nullptr, {}};
@@ -53,14 +91,11 @@ SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
   }
   if (split.unit != nullptr) {
     split.number = TrimEndSpaces(text.substr(0, text.size() - split.unit->name.size()));
+    const bool number_only = std::all_of(split.number.begin(), split.number.end(), [mark](char c) { return CanBeInNumber(c, mark); });
+    if (!number_only) SplitUnknown(text, mark, split);
     return split;
   }
-  std::size_t i = 0;
-  while (i < text.size() && CanBeInNumber(text[i], mark)) ++i;
-  if (i > 0 && i < text.size() && LooksLikeUnit(text.substr(i))) {
-    split.number = text.substr(0, i);
-    split.unknown = text.substr(i);
-  }
+  SplitUnknown(text, mark, split);
   return split;
 }
 
