@@ -177,7 +177,9 @@ function startPlanner(ask, showFault, decimalMark) {
       fillRange(x);
       const [from, to, step] = rangeInputs.map((i) => i.value.trim());
       if (!from || !to || !step) {
-        refusalFor("chart").textContent = "範囲（から・まで・刻み）を入れてください";
+        refusalFor("chart").textContent = inputOf(x).value.trim()
+          ? "範囲（から・まで・刻み）を入れてください"
+          : `${captionOf(byId("chart-x"), x)}が空です。範囲（から・まで・刻み）を入れてください`;
         return;
       }
       const { args, unitsAsked } = argumentsOf({ [x]: `${from}:${to}:${step}` });
