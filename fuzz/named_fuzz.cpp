@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto* options = std::get_if<rollcalc::NamedOptions>(&parsed);
   if (options == nullptr || options->batch || options->materials) return 0;
   rollcalc::NamedRequest request =
-      rollcalc::MakeNamedRequest(*options, options->mark.value_or('.'));
+      rollcalc::MakeNamedRequest(*options, '.');
   FUZZ_CHECK(arith::CurrentControlWord() == arith::kControlWord);
   const auto* job = std::get_if<rollcalc::RollJob>(&request);
   if (job == nullptr) return 0;

@@ -13,6 +13,7 @@
 #include "rollcalc/exit_status.h"
 #include "rollcalc/named_command.h"
 #include "rollcalc/named_options.h"
+#include "rollcalc/refusal.h"
 #include "rollcalc/std_streams.h"
 #include "rollcalc/target_name.h"
 #include "rollcalc/usage.h"
@@ -26,9 +27,9 @@ void Print(std::FILE* stream, std::string_view text) { PutText(stream, text); }
 // write shows in ferror, not in fflush.
 bool Flushed(std::FILE* stream) { return std::fflush(stream) == 0 && !std::ferror(stream); }
 
-int UsageError(std::string_view reason) {
+int UsageError(RefusalKind kind, std::vector<RefusalValue> values = {}) {
   Print(stderr, "rollcalc: ");
-  Print(stderr, reason);
+  Print(stderr, RefuseRequest(kind, std::move(values)).Reason());
   Print(stderr, "\n");
   Print(stderr, kShortUsage);
   return kExitUsage;
@@ -46,7 +47,7 @@ int PrintInformation(std::string_view text) {
 
 int ComputeOne(std::span<const std::string_view> args, char mark) {
   std::optional<int> target = ParseTarget(args[0]);
-  if (!target) return UsageError("TARGET must be 1 to 4, roll, core, thickness or length");
+  if (!target) return UsageError(RefusalKind::kBadTarget);
   RequestOutcome outcome = ComputeRequest(*target, {args[1], args[2], args[3]}, mark);
   std::FILE* stream = outcome.fault ? stderr : stdout;
   Print(stream, outcome.text);
@@ -61,13 +62,15 @@ int ComputeOne(std::span<const std::string_view> args, char mark) {
 }  // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, char mark) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return PrintInformation(kHelp);
-  if (args.size() == 1 && args[0] == "--version") return PrintInformation(kVersion);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
+    if (args.size() > 1) return UsageError(RefusalKind::kTakesNothingElse, {Given(args[0])});
+    return PrintInformation(args[0] == "--version" ? kVersion : kHelp);
+  }
   if (args.size() == 1 && args[0] == "--batch") {
     return RunBatch(STDIN_FILENO, STDOUT_FILENO, OutputFormat::kTsv, mark);
   }
   if (IsNamedForm(args)) return RunNamedCommand(args, mark);
-  if (args.size() != 4) return UsageError("expected TARGET and three texts");
+  if (args.size() != 4) return UsageError(RefusalKind::kExpectedFourTexts);
   return ComputeOne(args, mark);
 }
 

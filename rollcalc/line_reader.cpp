@@ -16,6 +16,8 @@ std::string_view WithoutCr(const char* begin, std::size_t size) {
   return {begin, size};
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 LineReader::LineReader(int fd, std::size_t block_size, std::size_t max_line_bytes)
@@ -25,8 +27,22 @@ LineReader::LineReader(int fd, std::size_t block_size, std::size_t max_line_byte
   if (!buffer_) throw std::bad_alloc();
 }
 
+bool LineReader::PassByteOrderMark() {
+  const std::string_view read(buffer_.get() + begin_, end_ - begin_);
+  // (A buffer too small to hold the mark cannot wait for it.)
+  const bool can_wait = !at_end_ && max_line_ + 2 >= kByteOrderMark.size();
+  if (read.size() < kByteOrderMark.size() && can_wait && kByteOrderMark.starts_with(read)) return false;
+  if (read.starts_with(kByteOrderMark)) begin_ += kByteOrderMark.size();
+  started_ = true;
+  return true;
+}
+
 LineStatus LineReader::Next(std::string_view& line) {
   for (;;) {
+    if (!started_ && !PassByteOrderMark()) {
+      Fill();
+      continue;
+    }
     const char* data = buffer_.get();
     const std::size_t pending = end_ - begin_;
     if (const void* lf = std::memchr(data + begin_ + scanned_, '\n', pending - scanned_)) {

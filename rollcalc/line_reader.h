@@ -27,7 +27,8 @@ class LineReader {
                       std::size_t max_line_bytes = kMaxLineBytes);
 
   // The next line without its LF or CR LF ending. A last line without LF is
-  // still a line. A line of more than max_line_bytes (without its ending)
+  // still a line. One UTF-8 byte order mark at the very start of the input
+  // is no part of the first line (Windows editors save files so). A line of more than max_line_bytes (without its ending)
   // is kTooLong as soon as that is known; the rest of it is read past
   // without being held. The view stays valid until the next call. Throws
   // std::bad_alloc when the buffer cannot grow to hold a line.
@@ -45,6 +46,9 @@ class LineReader {
   // the buffer grows only for a line longer than it.
   void Fill();
   void Grow();
+  // Skips a byte order mark at the start; false while too few bytes are
+  // read to tell.
+  bool PassByteOrderMark();
   // Forgets every byte read so far (of a line too long to keep).
   void Drop() { begin_ = scanned_ = end_ = 0; }
 
@@ -56,6 +60,7 @@ class LineReader {
   std::size_t scanned_ = 0;  // bytes from begin_ on known to hold no LF
   std::size_t end_ = 0;      // end of the bytes read
   bool skipping_ = false;    // reading past the rest of a too long line
+  bool started_ = false;     // the start was looked at for a byte order mark
   bool at_end_ = false;
   int error_ = 0;
 };

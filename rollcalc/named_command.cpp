@@ -99,12 +99,11 @@ int RunNamedCommand(std::span<const std::string_view> args, char localeMark) {
   auto parsed = ParseNamedOptions(args);
   if (auto* refusal = std::get_if<Refusal>(&parsed)) return UsageError(refusal->Reason());
   const NamedOptions& o = std::get<NamedOptions>(parsed);
-  const char mark = o.mark.value_or(localeMark);
-  if (o.materials) return ListMaterials(mark);
+  if (o.materials) return ListMaterials(DecimalMark(o, localeMark));
   const OutputFormat format = o.format.value_or(OutputFormat::kTsv);
-  if (o.batch) return RunBatch(STDIN_FILENO, STDOUT_FILENO, format, mark);
+  if (o.batch) return RunBatch(STDIN_FILENO, STDOUT_FILENO, format, DecimalMark(o, localeMark));
 
-  NamedRequest request = MakeNamedRequest(o, mark);
+  NamedRequest request = MakeNamedRequest(o, localeMark);
   if (auto* refusal = std::get_if<Refusal>(&request)) return UsageError(refusal->Reason());
   if (auto* fault = std::get_if<RequestFault>(&request)) return FaultExit(fault->text);
   const RollJob& job = std::get<RollJob>(request);

@@ -22,12 +22,10 @@ constexpr std::array<TextOption, 6> kTextOptions{{
     {"speed", &NamedOptions::speed},
 }};
 
-Refusal Problem(std::string_view option, std::string_view what) {
-  return RefuseOption(option, std::string(what));
-}
+Refusal Problem(std::string_view option, RefusalKind kind) { return RefuseOption(option, kind); }
 
 Refusal UnknownOption(std::string_view name) {
-  return RefuseRequest("unknown option --" + std::string(name));
+  return RefuseRequest(RefusalKind::kUnknownOption, {Given(name)});
 }
 
 // The slot of a named option that takes a value, or nullptr.
@@ -48,20 +46,20 @@ std::optional<Refusal> SetValue(NamedOptions& o, std::string_view name,
     return std::nullopt;
   }
   if (name == "format") {
-    if (o.format) return Problem(name, "given twice");
+    if (o.format) return Problem(name, RefusalKind::kGivenTwice);
     o.format = ParseOutputFormat(value);
-    if (!o.format) return Problem(name, "use tsv, csv or json");
+    if (!o.format) return Problem(name, RefusalKind::kFormatChoice);
     return std::nullopt;
   }
   if (name == "mark") {
-    if (o.mark) return Problem(name, "given twice");
-    if (value != "." && value != ",") return Problem(name, "use . or ,");
+    if (o.mark) return Problem(name, RefusalKind::kGivenTwice);
+    if (value != "." && value != ",") return Problem(name, RefusalKind::kMarkChoice);
     o.mark = value[0];
     return std::nullopt;
   }
   std::optional<std::string_view>* slot = ValueSlot(o, name);
   if (slot == nullptr) return UnknownOption(name);
-  if (*slot) return Problem(name, "given twice");
+  if (*slot) return Problem(name, RefusalKind::kGivenTwice);
   *slot = value;
   return std::nullopt;
 }
@@ -77,13 +75,12 @@ bool TakesValue(std::string_view name) {
 std::optional<Refusal> CheckWeight(const NamedOptions& o) {
   const auto& q = o.quantities;
   if (!o.weight) {
-    if (o.tare) return Problem("tare", "the core's weight needs --weight too");
+    if (o.tare) return Problem("tare", RefusalKind::kTareNeedsWeight);
     return std::nullopt;
   }
-  if (!o.width || !o.density) return Problem("weight", "needs --width and --density too");
+  if (!o.width || !o.density) return Problem("weight", RefusalKind::kWeightNeedsWidthAndDensity);
   if (q[0] && q[1]) {
-    return Problem("weight", "with --roll and --core no thickness or length follows; "
-                             "give --thickness or --length");
+    return Problem("weight", RefusalKind::kWeightWithBothDiameters);
   }
   return std::nullopt;
 }
@@ -100,12 +97,12 @@ std::optional<Refusal> CheckMode(const NamedOptions& o) {
                            o.width || o.density || o.speed;
   if (o.materials) {
     if (any_compute || o.batch || o.table || o.format || o.mark) {
-      return RefuseRequest("--materials takes no other options");
+      return RefuseRequest(RefusalKind::kMaterialsAlone);
     }
     return std::nullopt;
   }
   if (o.batch) {
-    if (any_compute || o.table) return RefuseRequest("--batch takes only --format and --mark");
+    if (any_compute || o.table) return RefuseRequest(RefusalKind::kBatchAlone);
   }
   return std::nullopt;
 }
@@ -127,12 +124,17 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
   for (; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (!arg.starts_with("--")) {
-      return RefuseRequest("unexpected argument '" + std::string(arg) + "'");
+      return RefuseRequest(RefusalKind::kUnexpectedArgument, {Given(arg)});
     }
     arg.remove_prefix(2);
+    // --help and --version come alone (RunCommandLine): with anything
+    // else they are no option of a compute.
+    if (const std::string_view name = arg.substr(0, arg.find('=')); name == "help" || name == "version") {
+      return RefuseRequest(RefusalKind::kTakesNothingElse, {Given("--" + std::string(name))});
+    }
     if (arg == "batch" || arg == "materials") {
       bool& flag = arg == "batch" ? o.batch : o.materials;
-      if (flag) return Problem(arg, "given twice");
+      if (flag) return Problem(arg, RefusalKind::kGivenTwice);
       flag = true;
       continue;
     }
@@ -143,7 +145,7 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
     } else if (!TakesValue(name)) {
       return UnknownOption(name);
     } else if (i + 1 == args.size()) {
-      return Problem(name, "needs a value");
+      return Problem(name, RefusalKind::kNeedsValue);
     } else {
       value = args[++i];
     }
@@ -153,20 +155,21 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
   return o;
 }
 
+char DecimalMark(const NamedOptions& o, char localeMark) { return o.mark.value_or(localeMark); }
+
 std::string_view QuantityName(int quantity) {
   return quantity == kWeightQuantity ? kWeightName : kQuantityNames[quantity - 1];
 }
 
 std::optional<Refusal> CheckQuantities(const NamedOptions& o) {
   if (o.weight && o.quantities[2] && o.quantities[3]) {
-    return Problem("weight", "give --thickness or --length, not both: with the weight one "
-                             "decides the other");
+    return Problem("weight", RefusalKind::kThicknessOrLength);
   }
   if (GivenQuantities(o) != 3) {
-    return RefuseRequest("give three of --roll, --core, --thickness, --length and --weight");
+    return RefuseRequest(RefusalKind::kThreeQuantities);
   }
   if (std::optional<Refusal> problem = CheckWeight(o)) return problem;
-  if (o.density && !o.width) return Problem("density", "the weight needs --width too");
+  if (o.density && !o.width) return Problem("density", RefusalKind::kDensityNeedsWidth);
   return std::nullopt;
 }
 

@@ -54,6 +54,9 @@ bool IsNamedForm(std::span<const std::string_view> args);
 std::variant<NamedOptions, Refusal> ParseNamedOptions(
     std::span<const std::string_view> args);
 
+// The decimal mark of the texts: --mark, else the locale's.
+char DecimalMark(const NamedOptions& o, char localeMark);
+
 // The option name of quantity 1..5: roll, core, thickness, length, weight.
 std::string_view QuantityName(int quantity);
 

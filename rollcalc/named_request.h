@@ -24,9 +24,10 @@ struct RequestFault {
 using NamedRequest = std::variant<RollJob, Refusal, RequestFault>;
 
 // Checks which quantities go together (CheckQuantities), then reads and
-// checks every value with the decimal mark `mark`; the job writes its
-// numbers with that mark too, or the full stop for JSON. The first refusal
-// met is the answer. The rules of the values:
+// checks every value with the decimal mark of the options (--mark), else
+// `localeMark`; the job writes its numbers with that mark too, or the full
+// stop for JSON. The first refusal met is the answer. The rules of the
+// values:
 //   - a text that is no number is refused ("no number"), as is a wrong unit;
 //   - every measure must be more than 0 (a roll, a film thickness or
 //     length, a width, a density or a speed of 0 admits no roll), the core
@@ -39,6 +40,6 @@ using NamedRequest = std::variant<RollJob, Refusal, RequestFault>;
 //     the one it names ("length=ft").
 // Only a fault of a conversion ends as RequestFault; a row's own faults are
 // the rows' (RollJob::ComputeRow).
-NamedRequest MakeNamedRequest(const NamedOptions& options, char mark);
+NamedRequest MakeNamedRequest(const NamedOptions& options, char localeMark);
 
 }  // namespace rollcalc

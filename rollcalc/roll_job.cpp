@@ -26,10 +26,18 @@ arith::UnitKind KindOf(int quantity) {
   }
 }
 
-std::string_view QuantityTitle(int quantity) {
-  constexpr std::array<std::string_view, kWeightQuantity> kTitles{
-      "roll diameter", "core diameter", "film thickness", "film length", "film weight"};
-  return kTitles[static_cast<std::size_t>(quantity - 1)];
+// What a refusal calls quantity 1..5, in each language.
+RefusalWord QuantityTitle(int quantity) {
+  struct Title {
+    std::string_view english, japanese;
+  };
+  constexpr std::array<Title, kWeightQuantity> kTitles{{{"the roll diameter", "ロール外径"},
+                                                        {"the core diameter", "巻芯外径"},
+                                                        {"the film thickness", "フィルム厚さ"},
+                                                        {"the film length", "フィルム長さ"},
+                                                        {"the film weight", "フィルム重量"}}};
+  const Title& title = kTitles[static_cast<std::size_t>(quantity - 1)];
+  return {std::string(title.english), std::string(title.japanese)};
 }
 
 // A unit of factor 1 is the base unit, whatever its spelling ("μm", "µm"):
@@ -84,8 +92,9 @@ std::optional<Refusal> BelowLeast(std::string_view option, arith::Extended value
   if (least == Least::kAboveZero ? arith::ext::Greater(value, zero) : !arith::ext::Less(value, zero)) {
     return std::nullopt;
   }
-  const std::string what = in_range ? "every value of the range must be " : "must be ";
-  return RefuseOption(option, what + (least == Least::kAboveZero ? "more than 0" : "0 or more"));
+  using enum RefusalKind;
+  if (least == Least::kAboveZero) return RefuseOption(option, in_range ? kRangeMoreThanZero : kMoreThanZero);
+  return RefuseOption(option, in_range ? kRangeZeroOrMore : kZeroOrMore);
 }
 
 // --plies: a whole number from 1 to kMaxPlies, digits only.
@@ -101,13 +110,13 @@ std::optional<int> ParsePlies(std::string_view text) {
   return n;
 }
 
-std::string RefusalReason(arith::RangeRefusal refusal) {
+Refusal RangeRefused(std::string_view option, arith::RangeRefusal refusal) {
   switch (refusal) {
-    case arith::RangeRefusal::ZeroStep: return "the step of the range is zero";
-    case arith::RangeRefusal::WrongSign: return "the step of the range leads away from TO";
+    case arith::RangeRefusal::ZeroStep: return RefuseOption(option, RefusalKind::kRangeZeroStep);
+    case arith::RangeRefusal::WrongSign: return RefuseOption(option, RefusalKind::kRangeStepAway);
     case arith::RangeRefusal::TooManyRows: break;
   }
-  return "the range has more than " + std::to_string(arith::kMaxRangeRows) + " rows";
+  return RefuseOption(option, RefusalKind::kRangeTooManyRows, {Given(std::to_string(arith::kMaxRangeRows))});
 }
 
 }  // namespace
@@ -127,10 +136,12 @@ struct RollJobBuilder {
   void Fail(NamedRequest outcome) {
     if (!problem) problem = std::move(outcome);
   }
-  void Refuse(std::string_view option, std::string message) {
-    Fail(RefuseOption(option, std::move(message)));
+  void Refuse(std::string_view option, RefusalKind kind, std::vector<RefusalValue> texts = {}) {
+    Fail(RefuseOption(option, kind, std::move(texts)));
   }
-  void RefuseAll(std::string message) { Fail(RefuseRequest(std::move(message))); }
+  void RefuseAll(RefusalKind kind) { Fail(RefuseRequest(kind)); }
+  // A value's text refused: no number, or its ValueError.
+  void Refuse(std::string_view option, const ValueError& error) { Fail(RefuseOption(option, error.kind, error.values)); }
 
   // With the weight, the missing thickness or length is derived and the
   // missing diameter solved; without it, the one missing quantity is solved.
@@ -157,16 +168,16 @@ struct RollJobBuilder {
       g.quantity = q;
       const std::string_view option = QuantityName(q);
       if (IsRange(*text)) {
-        if (!o.table) return Refuse(option, "a range FROM:TO:STEP needs rollcalc table");
-        if (seen_range) return RefuseAll("only one quantity of a table can be a range");
+        if (!o.table) return Refuse(option, RefusalKind::kRangeNeedsTable);
+        if (seen_range) return RefuseAll(RefusalKind::kOneRange);
         seen_range = true;
         RangeOutcome range = ParseRange(*text, KindOf(q), mark);
-        if (std::holds_alternative<NoNumber>(range)) return Refuse(option, "no number");
-        if (auto* error = std::get_if<ValueError>(&range)) return Refuse(option, error->reason);
+        if (std::holds_alternative<NoNumber>(range)) return Refuse(option, RefusalKind::kNoNumber);
+        if (auto* error = std::get_if<ValueError>(&range)) return Refuse(option, *error);
         const RangeInUnit& r = std::get<RangeInUnit>(range);
         const auto rows = arith::CountRangeRows(r.from, r.to, r.step);
         if (auto* refusal = std::get_if<arith::RangeRefusal>(&rows)) {
-          return Refuse(option, RefusalReason(*refusal));
+          return Fail(RangeRefused(option, *refusal));
         }
         g = {q, r.unit, {}, {}, true, r.from, r.step, std::get<std::uint32_t>(rows)};
         job.rows_ = g.rows;
@@ -174,23 +185,22 @@ struct RollJobBuilder {
         // A text that is no number is refused here as in every other
         // option, though the calculator's field would show its message.
         ValueOutcome value = ParseValue(*text, KindOf(q), mark);
-        if (std::holds_alternative<NoNumber>(value)) return Refuse(option, "no number");
-        if (auto* error = std::get_if<ValueError>(&value)) return Refuse(option, error->reason);
+        if (std::holds_alternative<NoNumber>(value)) return Refuse(option, RefusalKind::kNoNumber);
+        if (auto* error = std::get_if<ValueError>(&value)) return Refuse(option, *error);
         g.unit = std::get<ValueInUnit>(value).unit;
         values[k] = std::get<ValueInUnit>(value).value;
       }
       if (q == kWeightQuantity) gross_unit = g.unit;
       ++k;
     }
-    if (o.table && !seen_range) RefuseAll("a table needs one quantity as FROM:TO:STEP");
+    if (o.table && !seen_range) RefuseAll(RefusalKind::kTableNeedsRange);
   }
 
   void ReadPlies() {
     if (!o.plies || problem) return;
     const std::optional<int> plies = ParsePlies(*o.plies);
     if (!plies) {
-      return Refuse("plies", "'" + std::string(*o.plies) + "' is no whole number from 1 to " +
-                                 std::to_string(kMaxPlies));
+      return Refuse("plies", RefusalKind::kPliesNotWhole, {Given(*o.plies), Given(std::to_string(kMaxPlies))});
     }
     job.plan_.figures.plies = *plies;
   }
@@ -206,11 +216,10 @@ struct RollJobBuilder {
     }
     ValueOutcome value = ParseValue(*text, kind, mark);
     if (std::holds_alternative<NoNumber>(value) && kind == arith::UnitKind::Density) {
-      return Refuse(name, "'" + std::string(*text) +
-                              "' is no number and no material; rollcalc --materials lists them");
+      return Refuse(name, RefusalKind::kNoNumberNoMaterial, {Given(*text)});
     }
-    if (std::holds_alternative<NoNumber>(value)) return Refuse(name, "no number");
-    if (auto* error = std::get_if<ValueError>(&value)) return Refuse(name, error->reason);
+    if (std::holds_alternative<NoNumber>(value)) return Refuse(name, RefusalKind::kNoNumber);
+    if (auto* error = std::get_if<ValueError>(&value)) return Refuse(name, *error);
     into = std::get<ValueInUnit>(value);
   }
 
@@ -232,13 +241,10 @@ struct RollJobBuilder {
   }
 
   // "the roll diameter, the film length and the film weight".
-  static std::string Titles(const std::vector<Computed*>& list, std::string_view last) {
-    std::string text;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (i > 0) text += i + 1 == list.size() ? last : ", ";
-      text += "the " + std::string(QuantityTitle(list[i]->quantity));
-    }
-    return text;
+  static RefusalValue Titles(const std::vector<Computed*>& list, ListJoin join) {
+    RefusalValue titles{{}, join};
+    for (const Computed* c : list) titles.words.push_back(QuantityTitle(c->quantity));
+    return titles;
   }
 
   // --unit U: the computed quantity whose units hold U, or with NAME=U the
@@ -258,30 +264,28 @@ struct RollJobBuilder {
         if (arith::FindUnit(KindOf(c.quantity), unit_name) != nullptr) fits.push_back(&c);
       }
       if (asked.empty()) {
-        std::string names;
+        // The names as given, with the quantity each names in Japanese.
+        RefusalValue names{{}, ListJoin::kList};
         for (const Computed& c : computed) {
-          names += (names.empty() ? "" : ", ") + std::string(QuantityName(c.quantity));
+          names.words.push_back({std::string(QuantityName(c.quantity)), QuantityTitle(c.quantity).japanese});
         }
-        return Refuse("unit", "'" + name + "' is not computed here; use " + names);
+        return Refuse("unit", RefusalKind::kUnitNotComputed, {Given(name), std::move(names)});
       }
       if (fits.empty()) {
-        std::string message = "'" + unit_name + "' is no unit of " + Titles(asked, " or ");
-        if (asked.size() == 1) message += "; use " + UnitList(KindOf(asked[0]->quantity));
-        return Refuse("unit", message);
+        if (asked.size() == 1) {
+          return Refuse("unit", RefusalKind::kNoUnitOfUse,
+                        {Given(unit_name), Titles(asked, ListJoin::kOr), GivenList(UnitNames(KindOf(asked[0]->quantity)))});
+        }
+        return Refuse("unit", RefusalKind::kNoUnitOf, {Given(unit_name), Titles(asked, ListJoin::kOr)});
       }
       if (fits.size() > 1) {
-        std::string choices;
-        for (std::size_t i = 0; i < fits.size(); ++i) {
-          if (i > 0) choices += i + 1 == fits.size() ? " or " : ", ";
-          choices += std::string(QuantityName(fits[i]->quantity)) + "=" + unit_name;
-        }
-        return Refuse("unit", "'" + unit_name + "' fits " + Titles(fits, " and ") + "; give " +
-                                  choices);
+        std::vector<std::string> choices;
+        for (const Computed* f : fits) choices.push_back(std::string(QuantityName(f->quantity)) + "=" + unit_name);
+        return Refuse("unit", RefusalKind::kUnitFitsSeveral,
+                      {Given(unit_name), Titles(fits, ListJoin::kAnd), GivenList(choices)});
       }
       Computed& c = *fits[0];
-      if (c.chosen) {
-        return Refuse("unit", "two units for the " + std::string(QuantityTitle(c.quantity)));
-      }
+      if (c.chosen) return Refuse("unit", RefusalKind::kTwoUnits, {Titles({&c}, ListJoin::kOr)});
       c.chosen = true;
       const arith::Unit* unit = arith::FindUnit(KindOf(c.quantity), unit_name);
       if (!IsBaseFactor(*unit)) *c.unit = unit;
@@ -357,8 +361,8 @@ struct RollJobBuilder {
       constexpr arith::Extended kOneKilogram = arith::ext::FromInt(1);
       if (!arith::ext::Greater(net, arith::Extended{}) ||
           (arith::ext::Less(net, kOneKilogram) && arith::RoundToDecimals(net, arith::kWeightDecimals).n == 0)) {
-        if (tare) return Refuse("tare", "the core weighs as much as the roll or more");
-        return Refuse("weight", "the film must weigh more than 0");
+        if (tare) return Refuse("tare", RefusalKind::kCoreAsHeavy);
+        return Refuse("weight", RefusalKind::kFilmWeighsNothing);
       }
     }
   }
@@ -429,9 +433,9 @@ struct RollJobBuilder {
   }
 };
 
-NamedRequest MakeNamedRequest(const NamedOptions& options, char mark) {
+NamedRequest MakeNamedRequest(const NamedOptions& options, char localeMark) {
   if (std::optional<Refusal> refusal = CheckQuantities(options)) return *refusal;
-  RollJobBuilder b(options, mark);
+  RollJobBuilder b(options, DecimalMark(options, localeMark));
   b.ReadQuantities();
   b.ReadFigureInput("width", options.width, arith::UnitKind::Width, b.width);
   b.ReadFigureInput("density", options.density, arith::UnitKind::Density, b.density);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -37,13 +38,50 @@ bool LooksLikeUnit(std::string_view word) {
   return true;
 }
 
+// The spaces that may stand between a number and its unit: the space, and
+// the no-break, thin and narrow no-break spaces (U+00A0, U+2009, U+202F)
+// that documents set there and people paste.
+constexpr std::array<std::string_view, 4> kSpaces{" ", "\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"};
+
 std::string_view TrimEndSpaces(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::string_view space : kSpaces) {
+      if (!text.ends_with(space)) continue;
+      text.remove_suffix(space.size());
+      trimmed = true;
+    }
+  }
   return text;
 }
 
+std::string_view TrimStartSpaces(std::string_view text) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::string_view space : kSpaces) {
+      if (!text.starts_with(space)) continue;
+      text.remove_prefix(space.size());
+      trimmed = true;
+    }
+  }
+  return text;
+}
+
+// The text from the first byte no number holds, when that looks like a
+// unit: "furlong" of "25 furlong", "um" of "300um".
+bool SplitUnknown(std::string_view text, char mark, SplitText& split) {
+  std::size_t i = 0;
+  while (i < text.size() && CanBeInNumber(text[i], mark)) ++i;
+  const std::string_view word = TrimStartSpaces(text.substr(i));
+  if (i == 0 || word.empty() || !LooksLikeUnit(word)) return false;
+  split = {TrimEndSpaces(text.substr(0, i)), nullptr, word};
+  return true;
+}
+
 // The longest unit name of `kind` that ends the text, else the text from
-// the first byte no number holds.
+// the first byte no number holds. A unit of `kind` that ends a unit of
+// another ("m" of "um", "km", "mm") leaves letters before it: that word is
+// the unit given.
 SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
   text = TrimEndSpaces(text);
   SplitText split{text, nullptr, {}};
@@ -53,19 +91,16 @@ SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
   }
   if (split.unit != nullptr) {
     split.number = TrimEndSpaces(text.substr(0, text.size() - split.unit->name.size()));
+    const bool number_only = std::all_of(split.number.begin(), split.number.end(), [mark](char c) { return CanBeInNumber(c, mark); });
+    if (!number_only) SplitUnknown(text, mark, split);
     return split;
   }
-  std::size_t i = 0;
-  while (i < text.size() && CanBeInNumber(text[i], mark)) ++i;
-  if (i > 0 && i < text.size() && LooksLikeUnit(text.substr(i))) {
-    split.number = text.substr(0, i);
-    split.unknown = text.substr(i);
-  }
+  SplitUnknown(text, mark, split);
   return split;
 }
 
 ValueError UnknownUnit(std::string_view name, arith::UnitKind kind) {
-  return {"unknown unit '" + std::string(name) + "'; use " + UnitList(kind)};
+  return {RefusalKind::kUnknownUnit, {Given(name), GivenList(UnitNames(kind))}};
 }
 
 ValueOutcome FromSplit(const SplitText& split, arith::UnitKind kind, char mark) {
@@ -89,7 +124,7 @@ RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) 
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::size_t colon = text.find(':');
     if ((colon == std::string_view::npos) != (i == 2)) {
-      return ValueError{"a range is FROM:TO:STEP"};
+      return ValueError{RefusalKind::kRangeForm, {}};
     }
     const SplitText split = SplitUnit(text.substr(0, colon), kind, mark);
     ValueOutcome part = FromSplit(split, kind, mark);
@@ -98,7 +133,7 @@ RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) 
     parts[i] = std::get<ValueInUnit>(part);
     if (split.unit != nullptr) {
       if (unit != nullptr && unit != split.unit) {
-        return ValueError{"the three parts of a range need one unit"};
+        return ValueError{RefusalKind::kRangeOneUnit, {}};
       }
       unit = split.unit;
     }
@@ -108,17 +143,15 @@ RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark) 
   return RangeInUnit{parts[0].value, parts[1].value, parts[2].value, unit};
 }
 
-std::string UnitList(arith::UnitKind kind) {
-  std::string list;
-  std::string_view last;
+std::vector<std::string> UnitNames(arith::UnitKind kind) {
+  std::vector<std::string> names;
   for (const arith::Unit& unit : arith::Units()) {
     // A unit of factor 1 past the first is the base unit spelt otherwise.
     const bool base_factor = arith::ext::Equal(unit.factor, arith::ext::FromInt(1));
     if (unit.kind != kind || (base_factor && &unit != &arith::BaseUnit(kind))) continue;
-    if (!last.empty()) list.append(list.empty() ? "" : ", ").append(last);
-    last = unit.name;
+    names.emplace_back(unit.name);
   }
-  return list + (list.empty() ? "" : " or ") + std::string(last);
+  return names;
 }
 
 }  // namespace rollcalc

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "arith/units.h"
+#include "rollcalc/refusal.h"
 
 namespace rollcalc {
 
@@ -25,9 +27,11 @@ struct RangeInUnit {
 // The text is no number (the calculator's field message answers it).
 struct NoNumber {};
 
-// A clear reason for a text that names a wrong unit or is a broken range.
+// A clear reason for a text that names a wrong unit or is a broken range:
+// the refusal's kind and values.
 struct ValueError {
-  std::string reason;
+  RefusalKind kind;
+  std::vector<RefusalValue> values;
 };
 
 using ValueOutcome = std::variant<ValueInUnit, NoNumber, ValueError>;
@@ -37,14 +41,17 @@ using RangeOutcome = std::variant<RangeInUnit, NoNumber, ValueError>;
 bool IsRange(std::string_view text);
 
 // The number is read by ParseDecimal's rules with the decimal mark `mark`; a
-// unit of `kind` may follow it, with or without spaces between.
+// unit of `kind` may follow it, with or without spaces between (the space,
+// or the no-break, thin or narrow no-break space documents put there). A
+// unit of another kind, or none, is refused with the units of `kind`.
 ValueOutcome ParseValue(std::string_view text, arith::UnitKind kind, char mark);
 
 // FROM:TO:STEP; a unit may follow any of the three, but all that carry one
 // must name the same, and it then holds for all three.
 RangeOutcome ParseRange(std::string_view text, arith::UnitKind kind, char mark);
 
-// The unit names of `kind`, for messages: "mm, cm, m or in".
-std::string UnitList(arith::UnitKind kind);
+// The unit names of `kind`, for messages ("mm, cm, m or in"): each unit
+// once, by its first spelling.
+std::vector<std::string> UnitNames(arith::UnitKind kind);
 
 }  // namespace rollcalc

@@ -75,86 +75,11 @@
     inside[(at + step + inside.length) % inside.length].focus();
   });
 
-  // The planner panel: its fields as rollcalc's named arguments (a unit
-  // other than the base one follows the number, or for an empty quantity
-  // asks for the answer in it), asked of the module, which answers with
-  // rollcalc's own record or its refusal; the refusal is shown beside the
-  // field of the option it names. The rules are all the module's.
-  function startPlanner(plan, showFault) {
-    const panel = document.getElementById("planner");
-    const inputs = [...panel.querySelectorAll("input[data-option]")];
-    const unitOf = (option) => panel.querySelector(`select[data-unit-for="${option}"]`);
-    const refusalFor = (option) => panel.querySelector(`[data-refusal-for="${option}"]`);
-
-    function argumentsOf() {
-      const args = [], unitsAsked = [];
-      for (const input of inputs) {
-        const option = input.dataset.option, unit = unitOf(option);
-        const chosen = unit && !unit.selectedOptions[0].dataset.base ? unit.value : "";
-        if (input.value.trim() === "") {
-          if (input.dataset.quantity && chosen) {
-            args.push("--unit", `${option}=${chosen}`);
-            unitsAsked.push(option);
-          }
-        } else {
-          args.push(`--${option}`, input.value + chosen);
-        }
-      }
-      return { args, unitsAsked };
-    }
-
-    // --unit is refused for the quantity it names ("'weight' is not
-    // computed here"): that quantity's field.
-    function fieldOfRefusal(refusal, unitsAsked) {
-      if (refusal.option !== "unit") return refusal.option;
-      return unitsAsked.find((option) => refusal.message.startsWith(`'${option}'`)) || unitsAsked[0] || "";
-    }
-
-    function show(answer, unitsAsked) {
-      for (const p of panel.querySelectorAll("[data-refusal-for]")) p.textContent = "";
-      for (const input of inputs) input.removeAttribute("aria-invalid");
-      for (const row of panel.querySelectorAll("tr[data-column]")) row.hidden = true;
-      if (answer.refusal) {
-        let option = fieldOfRefusal(answer.refusal, unitsAsked);
-        if (!refusalFor(option)) option = "";
-        refusalFor(option).textContent = answer.refusal.message;
-        const input = panel.querySelector(`input[data-option="${option}"]`);
-        if (input) input.setAttribute("aria-invalid", "true");
-      }
-      if (answer.fault !== undefined) showFault(answer.fault);
-      for (const cell of answer.record || []) {
-        const row = panel.querySelector(`tr[data-column="${cell.column}"]`);
-        row.hidden = false;
-        row.cells[0].textContent = cell.header;
-        row.cells[1].textContent = cell.text;
-        row.classList.toggle("computed", cell.column === answer.target || cell.column === answer.derived);
-      }
-    }
-
-    function compute() {
-      const { args, unitsAsked } = argumentsOf();
-      show(plan(args, decimalMark()), unitsAsked);
-    }
-    document.getElementById("plan-compute").addEventListener("click", compute);
-    for (const input of inputs) {
-      input.addEventListener("keydown", (event) => {
-        if (event.key === "Enter") {
-          event.preventDefault();
-          compute();
-        }
-      });
-    }
-    document.getElementById("plan-clear").addEventListener("click", () => {
-      for (const input of inputs) input.value = "";
-      for (const select of panel.querySelectorAll("select.unit")) select.selectedIndex = 0;
-      show({}, []);
-    });
-    // For the tests and the curious: the question as rollcalc's arguments.
-    window.plannerArguments = () => argumentsOf().args;
-  }
-
-  // The module starts after the form's first paint: its text waits in the
-  // page unrun until then (bench/web_page.py: first paint as a blank page's).
+  // The module starts after the page's first contentful paint, as the
+  // browser reports it: its text waits in the page unrun until then, so
+  // that its compiling (the main thread's longest task) does not hold the
+  // first picture back (bench/web_page.py). A browser that reports no
+  // paints starts it two frames on; a page never shown, in two seconds.
   function startModule() {
     const source = document.getElementById("module-source");
     const script = document.createElement("script");
@@ -163,7 +88,23 @@
     document.body.appendChild(script);
     return createCalculatorModule();
   }
-  const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  const painted = new Promise((resolve) => {
+    const start = () => setTimeout(resolve, 0);
+    const seen = () => performance.getEntriesByName("first-contentful-paint").length > 0;
+    setTimeout(start, 2000);
+    if (seen()) return start();
+    try {
+      const observer = new PerformanceObserver(() => {
+        if (seen()) {
+          observer.disconnect();
+          start();
+        }
+      });
+      observer.observe({ type: "paint", buffered: true });
+    } catch (e) {
+      requestAnimationFrame(() => requestAnimationFrame(start));
+    }
+  });
 
   painted.then(startModule).then((module) => {
     const call = (name, ...args) => JSON.parse(module.ccall(name, "string",
@@ -264,16 +205,13 @@
       return { status, output };
     };
 
-    startPlanner((args, mark) => JSON.parse(module.ccall("web_plan", "string", ["string", "number"],
-      [args.join("\n"), mark.charCodeAt(0)])), showFault);
+    // The planner (planner.js): rollcalc's named arguments, one a line.
+    startPlanner((name, args, mark) => JSON.parse(module.ccall(name, "string", ["string", "number"],
+      [args.join("\n"), mark.charCodeAt(0)])), showFault, decimalMark);
 
     paint(call("web_start", decimalMark().charCodeAt(0)));
     fields.get(1).focus();
     performance.mark("tavoline32-ready");
     document.documentElement.dataset.ready = "true";
   });
-
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("service-worker.js").catch(() => { /* the page works without it */ });
-  }
 })();

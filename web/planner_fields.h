@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The planner's fields: rollcalc's named options as a form, one row each, in
-// the order shown. The panel's markup (planner_markup) and the script read
-// this table; the request and its rules are rollcalc's own
+// the order shown, and the captions of the record's columns. The panel's
+// markup (planner_markup), the module's answers (planner_module) and the
+// script read these tables; the request and its rules are rollcalc's own
 // (rollcalc::ParseNamedOptions, rollcalc::MakeNamedRequest), so the option
 // a refusal names is the field it is shown beside.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "arith/units.h"
+#include "rollcalc/columns.h"
 
 namespace web {
 
@@ -35,5 +38,47 @@ inline constexpr auto kPlannerFields = std::to_array<PlannerField>({
     {"density", "密度・材質", arith::UnitKind::Density, false, true},
     {"speed", "ライン速度", arith::UnitKind::Speed, false, false},
 });
+
+// The caption of the field of `option` (empty for no field's).
+constexpr std::string_view FieldCaption(std::string_view option) {
+  for (const PlannerField& field : kPlannerFields)
+    if (field.option == option) return field.caption;
+  return {};
+}
+
+// What the panel calls each column of rollcalc's record (rollcalc's header
+// stays in the row's tooltip): a quantity as its field, the gross weight as
+// the scale's reading the weight field holds.
+struct ColumnCaption {
+  std::string_view column;  // rollcalc::Column::name
+  std::string_view caption;
+};
+
+inline constexpr auto kColumnCaptions = std::to_array<ColumnCaption>({
+    {"roll", FieldCaption("roll")},
+    {"core", FieldCaption("core")},
+    {"thickness", FieldCaption("thickness")},
+    {"length", FieldCaption("length")},
+    {"gross", FieldCaption("weight")},
+    {"wraps", "巻数"},
+    {"area", "面積"},
+    {"weight", "フィルム正味重量"},
+    {"run_time", "巻取り時間"},
+});
+
+constexpr bool CaptionsFollowColumns() {
+  if (kColumnCaptions.size() != rollcalc::kColumns.size()) return false;
+  for (std::size_t i = 0; i < kColumnCaptions.size(); ++i)
+    if (kColumnCaptions[i].column != rollcalc::kColumns[i].name || kColumnCaptions[i].caption.empty()) return false;
+  return true;
+}
+static_assert(CaptionsFollowColumns(), "a caption for each of rollcalc's columns, in their order");
+
+// The caption of column `name` (empty for no column's).
+constexpr std::string_view ColumnCaptionOf(std::string_view name) {
+  for (const ColumnCaption& c : kColumnCaptions)
+    if (c.column == name) return c.caption;
+  return {};
+}
 
 }  // namespace web

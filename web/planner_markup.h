@@ -9,10 +9,11 @@
 
 namespace web {
 
-// The inside of <section id="planner">: a row per field (input named
-// data-option, unit select, the refusal's place data-refusal-for), the
-// materials' list, the compute button, the request's own refusal and a row
-// per column of the record (data-column).
+// The inside of <section id="planner">: a row per field (caption, input
+// named data-option, unit select, the refusal's place data-refusal-for), the
+// materials' list, the compute button, the request's own refusal, a row
+// per column of the record (data-column: caption, value, unit), the
+// command line of the question, and the chart's fields and place.
 std::string PlannerMarkup();
 
 }  // namespace web

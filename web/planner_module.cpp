@@ -4,12 +4,18 @@
 // (ParseNamedOptions, MakeNamedRequest) and row (RollJob::ComputeRow), so
 // the panel answers with rollcalc's digits and refuses what rollcalc
 // refuses. The answer is one JSON object:
-//   {"refusal":{"option":"thickness","message":"must be more than 0"}}
+//   {"refusal":{"option":"thickness","message":"must be more than 0",
+//               "text":"0より大きい値を入力してください"}}
 //   {"fault":"<fault text>"}          a conversion's or the row's fault
-//   {"record":[{"column":"roll","header":"roll_mm","text":"161.59"},...],
+//   {"record":[{"column":"roll","header":"roll_mm","caption":"ロール外径",
+//               "unit":"mm","text":"161.59"},...],
 //    "target":"roll","derived":"length","status":"solved"|"no solution"}
+// A table (rollcalc table, one quantity a range) answers its rows for the
+// chart: {"columns":[{"column":..,"header":..,"caption":..,"unit":..},...],
+//         "rows":[["100","76",...],...],"range":"roll"}, or a refusal or fault.
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +27,8 @@
 #include "rollcalc/output_format.h"
 #include "rollcalc/roll_job.h"
 #include "web/json_text.h"
+#include "web/planner_fields.h"
+#include "web/unit_text.h"
 
 namespace {
 
@@ -39,8 +47,33 @@ std::string_view ColumnOf(std::string_view header) {
   return {};
 }
 
+// A column of the record as the panel shows it: rollcalc's header, the
+// caption, the unit as people write it.
+std::string ColumnJson(std::string_view header) {
+  const std::string_view column = ColumnOf(header);
+  const std::string_view unit = header.size() > column.size() ? header.substr(column.size() + 1) : "";
+  return "\"column\":" + Quoted(column) + ",\"header\":" + Quoted(header) + ",\"caption\":" +
+         Quoted(web::ColumnCaptionOf(column)) + ",\"unit\":" + Quoted(web::UnitShown(unit));
+}
+
+// A chart draws at most this many points.
+constexpr std::uint32_t kChartRows = 1000;
+
+// The option at fault, rollcalc's English message (as it prints it) and
+// the same refusal in the panel's words, from rollcalc's one table.
+// A --unit refusal quotes the quantity's name as given, which on the panel
+// the user never typed: there it is the field's caption.
 std::string RefusalAnswer(const rollcalc::Refusal& refusal) {
-  return "{\"refusal\":{\"option\":" + Quoted(refusal.option) + ",\"message\":" + Quoted(refusal.message) + "}}";
+  std::string text = refusal.Text(rollcalc::Language::kJapanese);
+  if (refusal.option == "unit") {
+    for (const web::PlannerField& field : web::kPlannerFields) {
+      const std::string quoted = "「" + std::string(field.option) + "」";
+      for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at))
+        text.replace(at, quoted.size(), "「" + std::string(field.caption) + "」");
+    }
+  }
+  return "{\"refusal\":{\"option\":" + Quoted(refusal.option) + ",\"message\":" + Quoted(refusal.message) +
+         ",\"text\":" + Quoted(text) + "}}";
 }
 
 std::string QuantityOrNothing(int quantity) {
@@ -55,15 +88,37 @@ std::string JobAnswer(const rollcalc::RollJob& job) {
   const std::vector<std::string_view>& headers = job.columns();
   for (std::size_t i = 0; i < cells.count; ++i) {
     if (i > 0) out += ',';
-    out += "{\"column\":" + Quoted(ColumnOf(headers[i])) + ",\"header\":" + Quoted(headers[i]) +
-           ",\"text\":" + Quoted(rollcalc::CellText(cells.cells[i], job.mark())) + "}";
+    out += "{" + ColumnJson(headers[i]) + ",\"text\":" + Quoted(rollcalc::CellText(cells.cells[i], job.mark())) + "}";
   }
   out += "],\"target\":" + QuantityOrNothing(job.target()) + ",\"derived\":" + QuantityOrNothing(job.derived());
   out += std::string(",\"status\":") + (cells.status == rollcalc::RowStatus::kSolved ? "\"solved\"" : "\"no solution\"");
   return out + "}";
 }
 
-std::string PlanAnswer(std::string_view arguments, char mark) {
+std::string TableAnswer(const rollcalc::RollJob& job) {
+  if (job.rows() > kChartRows) {
+    const std::string text = "グラフの点は" + std::to_string(kChartRows) + "までです";
+    return "{\"refusal\":{\"option\":\"chart\",\"message\":" + Quoted(text) + ",\"text\":" + Quoted(text) + "}}";
+  }
+  std::string out = "{\"columns\":[";
+  const std::vector<std::string_view>& headers = job.columns();
+  for (std::size_t i = 0; i < headers.size(); ++i) out += (i > 0 ? ",{" : "{") + ColumnJson(headers[i]) + "}";
+  out += "],\"rows\":[";
+  rollcalc::RowCells cells;
+  for (std::uint32_t row = 0; row < job.rows(); ++row) {
+    job.ComputeRow(row, cells);
+    out += row > 0 ? ",[" : "[";
+    for (std::size_t i = 0; i < cells.count; ++i) {
+      // A cell without a figure (a row without an answer): null.
+      const bool figure = cells.cells[i].kind == rollcalc::CellKind::kNumber;
+      out += (i > 0 ? "," : "") + (figure ? Quoted(rollcalc::CellText(cells.cells[i], job.mark())) : "null");
+    }
+    out += "]";
+  }
+  return out + "]}";
+}
+
+std::string PlanAnswer(std::string_view arguments, char mark, bool table) {
   // One argument a line, as rollcalc's command line has them.
   std::vector<std::string_view> args;
   while (!arguments.empty()) {
@@ -80,7 +135,8 @@ std::string PlanAnswer(std::string_view arguments, char mark) {
   rollcalc::NamedRequest request = rollcalc::MakeNamedRequest(options, mark);
   if (auto* refusal = std::get_if<rollcalc::Refusal>(&request)) return RefusalAnswer(*refusal);
   if (auto* fault = std::get_if<rollcalc::RequestFault>(&request)) return "{\"fault\":" + Quoted(fault->text) + "}";
-  return JobAnswer(std::get<rollcalc::RollJob>(request));
+  const rollcalc::RollJob& job = std::get<rollcalc::RollJob>(request);
+  return table ? TableAnswer(job) : JobAnswer(job);
 }
 
 std::string plan_answer;  // the last answer, alive until the next call
@@ -93,7 +149,18 @@ extern "C" {
 // decimal mark of the texts; nothing unwinds into the script.
 EMSCRIPTEN_KEEPALIVE const char* web_plan(const char* arguments, int mark) {
   try {
-    plan_answer = PlanAnswer(arguments, static_cast<char>(mark));
+    plan_answer = PlanAnswer(arguments, static_cast<char>(mark), false);
+  } catch (...) {
+    plan_answer = "{\"fault\":\"不明な例外\"}";
+  }
+  return plan_answer.c_str();
+}
+
+// The same for a table (the arguments begin with "table"): its rows, for
+// the planner's chart.
+EMSCRIPTEN_KEEPALIVE const char* web_plan_table(const char* arguments, int mark) {
+  try {
+    plan_answer = PlanAnswer(arguments, static_cast<char>(mark), true);
   } catch (...) {
     plan_answer = "{\"fault\":\"不明な例外\"}";
   }

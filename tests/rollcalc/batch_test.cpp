@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"LastLineWithoutLfAfterCr", "1\t76\t25\t3000\r", "318.23\n"},
         BatchCase{"OnlyLf", "\n", "ERROR\twrong field count\n"},
         BatchCase{"CrInsideText", "1\t7\r6\t25\t3000\n", "数値不正\n"},
+        // One UTF-8 byte order mark at the very start (files saved by
+        // Windows editors) is no part of the first line; a second is.
+        BatchCase{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" "1\t76\t25\t3000\n\xEF\xBB\xBF" "1\t76\t25\t3000\n",
+                  "318.23\nERROR\tbad target\n"},
+        BatchCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", ""},
         BatchCase{"NonUtf8Bytes", "1\t\x82\x4f\t25\t3000\n\xff\t1\t2\t3\n",
                   "数値不正\nERROR\tbad target\n"}),
     [](const testing::TestParamInfo<BatchCase>& row) { return row.param.name; });

@@ -32,6 +32,7 @@ struct RefusalCase {
   std::function<void(NamedOptions&)> change;
   std::string option;  // "" for the request as a whole
   std::string message;
+  std::string japanese;  // what the planner shows beside the field
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -46,36 +47,56 @@ TEST_P(NamedRequestRefusal, NamesTheOptionAtFault) {
   ASSERT_NE(refusal, nullptr);
   EXPECT_EQ(refusal->option, GetParam().option);
   EXPECT_EQ(refusal->message, GetParam().message);
+  EXPECT_EQ(refusal->Text(Language::kEnglish), GetParam().message);
+  EXPECT_EQ(refusal->Text(Language::kJapanese), GetParam().japanese);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Request, NamedRequestRefusal,
     testing::Values(
         RefusalCase{"NegativeThickness", [](NamedOptions& o) { o.quantities[2] = "-25"; }, "thickness",
-                    "must be more than 0"},
+                    "must be more than 0", "0より大きい値を入力してください"},
         RefusalCase{"NegativeCore", [](NamedOptions& o) { o.quantities[1] = "-1in"; }, "core",
-                    "must be 0 or more"},
-        RefusalCase{"ZeroWidth", [](NamedOptions& o) { o.width = "0"; }, "width", "must be more than 0"},
+                    "must be 0 or more", "0以上の値を入力してください"},
+        RefusalCase{"ZeroWidth", [](NamedOptions& o) { o.width = "0"; }, "width", "must be more than 0",
+                    "0より大きい値を入力してください"},
         RefusalCase{"NegativeDensity", [](NamedOptions& o) { o.density = "-1.39"; }, "density",
-                    "must be more than 0"},
-        RefusalCase{"NoNumber", [](NamedOptions& o) { o.quantities[1] = "seventy"; }, "core", "no number"},
-        RefusalCase{"ZeroWeight", [](NamedOptions& o) { o.weight = "0"; }, "weight", "must be more than 0"},
+                    "must be more than 0", "0より大きい値を入力してください"},
+        RefusalCase{"NoNumber", [](NamedOptions& o) { o.quantities[1] = "seventy"; }, "core", "no number",
+                    "数値ではありません"},
+        RefusalCase{"ZeroWeight", [](NamedOptions& o) { o.weight = "0"; }, "weight", "must be more than 0",
+                    "0より大きい値を入力してください"},
         RefusalCase{"TareAsHeavy", [](NamedOptions& o) { o.tare = "23.4kg"; }, "tare",
-                    "the core weighs as much as the roll or more"},
+                    "the core weighs as much as the roll or more", "巻芯重量がロールの重量以上です"},
         RefusalCase{"TwoQuantities", [](NamedOptions& o) { o.quantities[1].reset(); }, "",
-                    "give three of --roll, --core, --thickness, --length and --weight"},
+                    "give three of --roll, --core, --thickness, --length and --weight",
+                    "ロール外径、巻芯外径、フィルム厚さ、フィルム長さ、重量のうち3つを入力してください"},
         RefusalCase{"WeightWithoutDensity", [](NamedOptions& o) { o.density.reset(); }, "weight",
-                    "needs --width and --density too"},
+                    "needs --width and --density too", "幅と密度・材質も入力してください"},
         RefusalCase{"UnitFitsTwo", [](NamedOptions& o) { o.units = {"m"}; }, "unit",
-                    "'m' fits the roll diameter and the film length; give roll=m or length=m"},
+                    "'m' fits the roll diameter and the film length; give roll=m or length=m",
+                    "「m」はロール外径とフィルム長さのどれにも使えます。roll=m、length=mのいずれかで指定してください"},
+        RefusalCase{"UnitOfNoComputedQuantity", [](NamedOptions& o) { o.units = {"core=in"}; }, "unit",
+                    "'core' is not computed here; use roll, length, weight",
+                    "「core」はここでは計算されません。ロール外径、フィルム長さ、フィルム重量のいずれかにしてください"},
+        RefusalCase{"UnitOfTheAnswerOnly", [](NamedOptions& o) { o.units = {"roll=kg"}; }, "unit",
+                    "'kg' is no unit of the roll diameter; use mm, cm, m or in",
+                    "「kg」はロール外径の単位ではありません。mm、cm、m、inのいずれかを使ってください"},
         RefusalCase{"WrongUnit", [](NamedOptions& o) { o.quantities[2] = "25 furlong"; }, "thickness",
-                    "unknown unit 'furlong'; use um, mm, mil or ga"}),
+                    "unknown unit 'furlong'; use um, mm, mil or ga",
+                    "単位「furlong」は使えません。um、mm、mil、gaのいずれかを使ってください"},
+        RefusalCase{"MarkOfTheOptions", [](NamedOptions& o) {
+                      o.mark = ',';
+                      o.weight = "23,4";
+                      o.tare = "1,2";
+                      o.width = "1000.5";
+                    }, "width",
+                    "no number", "数値ではありません"}),
     [](const testing::TestParamInfo<RefusalCase>& c) { return std::string(c.param.name); });
 
 TEST(NamedRequest, RefusalReadsAsRollcalcPrintsIt) {
-  EXPECT_EQ((Refusal{"thickness", "must be more than 0"}).Reason(), "--thickness: must be more than 0");
-  EXPECT_EQ((Refusal{"", "only one quantity of a table can be a range"}).Reason(),
-            "only one quantity of a table can be a range");
+  EXPECT_EQ(RefuseOption("thickness", RefusalKind::kMoreThanZero).Reason(), "--thickness: must be more than 0");
+  EXPECT_EQ(RefuseRequest(RefusalKind::kOneRange).Reason(), "only one quantity of a table can be a range");
 }
 
 std::vector<std::string> RowTexts(const RollJob& job, std::uint32_t i) {
@@ -114,6 +135,22 @@ TEST(NamedRequest, TableWithTheDecimalComma) {
   EXPECT_EQ(job->rows(), 3u);
   EXPECT_EQ(job->mark(), ',');
   EXPECT_EQ(RowTexts(*job, 2)[2], "25,5");
+}
+
+// --mark is the request's own: the options' mark reads the texts and
+// writes the cells, whatever mark the caller's locale has.
+TEST(NamedRequest, TheOptionsMarkOverTheLocales) {
+  NamedOptions o;
+  o.quantities[1] = "76";
+  o.quantities[2] = "25,5";
+  o.quantities[3] = "3000";
+  o.format = OutputFormat::kTsv;
+  o.mark = ',';
+  NamedRequest request = MakeNamedRequest(o, '.');
+  const RollJob* job = std::get_if<RollJob>(&request);
+  ASSERT_NE(job, nullptr);
+  EXPECT_EQ(job->mark(), ',');
+  EXPECT_EQ(RowTexts(*job, 0)[2], "25,5");
 }
 
 TEST(NamedRequest, ConversionBeyondTheRangeIsAFault) {

@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"MicroSign", {"--core", "0.076m", "--thickness", "25μm", "--length", "3000m"}, 0, "318.23\n", ""},
         OutputCase{"KeyboardMicroSign", {"--core", "76", "--thickness", "25 µm", "--length", "3000"}, 0,
                   "318.23\n", ""},
+        // The spaces documents set before a unit, as pasted: no-break
+        // (U+00A0), thin (U+2009) and narrow no-break (U+202F).
+        OutputCase{"PastedSpacesBeforeTheUnits",
+                   {"--core", "76\u00A0mm", "--thickness", "25\u2009μm", "--length", "3\u202Fkm\u00A0"}, 0,
+                   "318.23\n", ""},
         OutputCase{"InMicroSign", {"--roll", "318.23", "--core", "76", "--length", "3000", "--unit", "µm"}, 0,
                   "25\n", ""},
         OutputCase{"MicroSignRecord", {"--roll", "318.23", "--core", "76", "--length", "3000", "--unit", "µm",
@@ -124,6 +129,31 @@ INSTANTIATE_TEST_SUITE_P(
                        "--core: unknown unit 'mil'; use mm, cm, m or in"},
         ReasonCase{"UnknownUnit", {"--core", "76", "--thickness", "25 furlong", "--length", "3000"},
                        "--thickness: unknown unit 'furlong'; use um, mm, mil or ga"},
+        // A unit of another quantity that ends in one of this option's
+        // ("m" of "um", "mm", "km", "g" of "mg") is that unit, not a number.
+        ReasonCase{"ThicknessUnitForTheRoll", {"--roll", "300um", "--core", "76", "--thickness", "25"},
+                   "--roll: unknown unit 'um'; use mm, cm, m or in"},
+        ReasonCase{"DiameterUnitForTheLength", {"--roll", "318.23", "--core", "76", "--length", "3000mm"},
+                   "--length: unknown unit 'mm'; use m, km, ft or yd"},
+        ReasonCase{"LengthUnitForTheRoll", {"--roll", "300km", "--core", "76", "--thickness", "25"},
+                   "--roll: unknown unit 'km'; use mm, cm, m or in"},
+        ReasonCase{"ThicknessUnitForTheWidth", {"--core", "76", "--thickness", "25", "--length", "3000",
+                                                "--width", "1000 um"},
+                   "--width: unknown unit 'um'; use mm, cm, m, km, in, ft or yd"},
+        ReasonCase{"MilligramsOfTare", {"--weight", "23.4", "--tare", "1200mg", "--thickness", "25", "--width",
+                                        "1000", "--density", "PET", "--core", "76"},
+                   "--tare: unknown unit 'mg'; use kg, g, t or lb"},
+        ReasonCase{"ThicknessUnitInARange", {"table", "--roll", "100:300:100um", "--core", "76", "--thickness", "25"},
+                   "--roll: unknown unit 'um'; use mm, cm, m or in"},
+        // A no-break space before a unit is a space, whatever the unit.
+        ReasonCase{"NoBreakSpaceBeforeAnUnknownUnit",
+                   {"--core", "76", "--thickness", "25\u00A0furlong", "--length", "3000"},
+                   "--thickness: unknown unit 'furlong'; use um, mm, mil or ga"},
+        // --help and --version come alone.
+        ReasonCase{"HelpWithVersion", {"--help", "--version"}, "--help takes no other arguments"},
+        ReasonCase{"VersionWithAText", {"--version", "x"}, "--version takes no other arguments"},
+        ReasonCase{"ShortHelpWithMore", {"-h", "1"}, "-h takes no other arguments"},
+        ReasonCase{"HelpAmongOptions", {"--core", "76", "--help"}, "--help takes no other arguments"},
         ReasonCase{"AnswerUnitOfOtherKind", {"--core", "76", "--thickness", "25", "--length", "3000", "--unit",
                                                  "ft"},
                        "--unit: 'ft' is no unit of the roll diameter; use mm, cm, m or in"},

@@ -34,17 +34,22 @@ QUESTIONS = [
 ]
 
 # (fields, the field beside which the refusal stands ("" for the request
-# as a whole), the option rollcalc names, the README's or rollcalc's reason).
+# as a whole), the option rollcalc names, the README's or rollcalc's reason,
+# the same refusal in the panel's Japanese).
 REFUSALS = [
     ([("weight", "23.4", None), ("thickness", "-25", None), ("width", "1000", None), ("density", "PET", None),
-      ("core", "76", None)], "thickness", "thickness", "must be more than 0"),
-    ([("roll", "abc", None), ("core", "76", None), ("thickness", "25", None)], "roll", "roll", "no number"),
+      ("core", "76", None)], "thickness", "thickness", "must be more than 0", "0より大きい値を入力してください"),
+    ([("roll", "abc", None), ("core", "76", None), ("thickness", "25", None)], "roll", "roll", "no number",
+     "数値ではありません"),
     ([("weight", "0", None), ("tare", "1.2", None), ("thickness", "25", None), ("width", "1000", None),
-      ("density", "PET", None), ("core", "76", None)], "weight", "weight", "must be more than 0"),
+      ("density", "PET", None), ("core", "76", None)], "weight", "weight", "must be more than 0",
+     "0より大きい値を入力してください"),
     ([("roll", "300", None), ("core", "76", None), ("thickness", "25", None), ("weight", "", "lb")],
-     "weight", "unit", "'weight' is not computed here; use length"),
+     "weight", "unit", "'weight' is not computed here; use length",
+     "「重量（計量値）」はここでは計算されません。フィルム長さのいずれかにしてください"),
     ([("core", "76", None), ("thickness", "25", None)], "", "",
-     "give three of --roll, --core, --thickness, --length and --weight"),
+     "give three of --roll, --core, --thickness, --length and --weight",
+     "ロール外径、巻芯外径、フィルム厚さ、フィルム長さ、重量のうち3つを入力してください"),
 ]
 
 
@@ -101,13 +106,15 @@ def ask(page, fields, enter):
 
 
 def record(page):
+    """The answer as rollcalc's (header, text) pairs: the header is the row's tooltip."""
     return page.evaluate("[...document.querySelectorAll('#plan-record tr:not([hidden])')]"
-                         ".map((r) => [r.cells[0].textContent, r.cells[1].textContent])")
+                         ".map((r) => [r.dataset.header, r.querySelector('.value').textContent])")
 
 
-def refusals(page):
+def refusals(page, shown="textContent"):
+    """The refusals by field: their text, or rollcalc's message in their tooltip (shown="title")."""
     return page.evaluate("Object.fromEntries([...document.querySelectorAll('#planner [data-refusal-for]')]"
-                         ".filter((p) => p.textContent).map((p) => [p.dataset.refusalFor, p.textContent]))")
+                         f".filter((p) => p.textContent).map((p) => [p.dataset.refusalFor, p.{shown}]))")
 
 
 def run_questions(page, where):
@@ -132,15 +139,17 @@ with page_test.cdp.Browser() as browser:
     check.equal("the page's arguments are rollcalc's", pairs(page.evaluate("plannerArguments()")),
                 pairs(command_line(QUESTIONS[-1][0])))
 
-    for fields, option, named, reason in REFUSALS:
+    for fields, option, named, reason, japanese in REFUSALS:
         ask(page, fields, enter=True)
         expected = reason
         if host:
             stderr = rollcalc_refusal(fields)
             expected = stderr.removeprefix("rollcalc: ").removeprefix(f"--{named}: " if named else "")
             check.equal(f"{command_line(fields)}: rollcalc's reason", expected, reason)
-        check.equal(f"{command_line(fields)}: refusal beside {option or 'the request'}", refusals(page),
-                    {option: expected})
+        check.equal(f"{command_line(fields)}: rollcalc's refusal beside {option or 'the request'}",
+                    refusals(page, "title"), {option: expected})
+        shown = refusals(page).get(option, "")
+        check.equal(f"{command_line(fields)}: the refusal in Japanese", shown, japanese)
         check.equal(f"{command_line(fields)}: no record", record(page), [])
         invalid = page.evaluate("[...document.querySelectorAll('#planner [aria-invalid=\"true\"]')]"
                                 ".map((e) => e.dataset.option)")
@@ -176,5 +185,5 @@ with page_test.cdp.Browser(extra_args=("--lang=de-DE", "--accept-lang=de-DE")) a
                 ["161,59", "638,85"])
     ask(page, [("weight", "23.4", None), ("thickness", "25", None), ("width", "1000", None),
                ("density", "PET", None), ("core", "76", None)], enter=True)
-    check.equal("German: a full stop is no mark there", refusals(page), {"weight": "no number"})
+    check.equal("German: a full stop is no mark there", refusals(page), {"weight": "数値ではありません"})
 check.end()
