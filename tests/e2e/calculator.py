@@ -20,8 +20,8 @@ BOX_TITLE = "tavoline32"
 SILVER = (192, 192, 192)
 WHITE = (255, 255, 255)
 # The command that runs the program, when it is not run directly (the
-# aarch64 build's under qemu-user, scripts/arm64-run); the window of an
-# emulated program takes seconds to come.
+# aarch64 build's under qemu-user, scripts/arm64-run); the window or a box
+# of an emulated program takes seconds to come.
 LAUNCHER = shlex.split(os.environ.get("TAVOLINE_PROGRAM_LAUNCHER", ""))
 START_TIMEOUT = 180.0 if LAUNCHER else 15.0
 
@@ -55,7 +55,7 @@ class Calculator:
     def wait_box(self):
         """The message box that the last action opened, once it has the focus."""
         # xdotool matches names without regard to case; the title is compared exactly
-        box = self.session.wait_window("^" + BOX_TITLE + "$")
+        box = self.session.wait_window("^" + BOX_TITLE + "$", timeout=START_TIMEOUT)
         self.session.wait_until_active(box)
         title = self.session.title(box)
         if title != BOX_TITLE:
