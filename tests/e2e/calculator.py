@@ -2,6 +2,7 @@
 """The calculator program seen from outside: its layout, started from a
 private copy of the executable, driven by mouse and keyboard."""
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -18,6 +19,11 @@ TITLE_RE = "^" + TITLE.replace(".", r"\.") + "$"
 BOX_TITLE = "tavoline32"
 SILVER = (192, 192, 192)
 WHITE = (255, 255, 255)
+# The command that runs the program, when it is not run directly (the
+# aarch64 build's under qemu-user, scripts/arm64-run); the window or a box
+# of an emulated program takes seconds to come.
+LAUNCHER = shlex.split(os.environ.get("TAVOLINE_PROGRAM_LAUNCHER", ""))
+START_TIMEOUT = 180.0 if LAUNCHER else 15.0
 
 
 class Calculator:
@@ -39,9 +45,9 @@ class Calculator:
         """Starts the program with extra command-line arguments and
         environment variables, and waits until its window is active."""
         self.log = open(os.path.join(self.folder, "output.log"), "wb")
-        self.process = self.session.spawn([self.exe, *args], cwd=self.session.tmp, stdout=self.log,
+        self.process = self.session.spawn([*LAUNCHER, self.exe, *args], cwd=self.session.tmp, stdout=self.log,
                                           stderr=subprocess.STDOUT, env={**self.session.env, **env})
-        self.window = self.session.wait_window(TITLE_RE)
+        self.window = self.session.wait_window(TITLE_RE, timeout=START_TIMEOUT)
         self.session.wait_until_active(self.window)
         self.focus = "Edit1"
         return self
@@ -49,7 +55,7 @@ class Calculator:
     def wait_box(self):
         """The message box that the last action opened, once it has the focus."""
         # xdotool matches names without regard to case; the title is compared exactly
-        box = self.session.wait_window("^" + BOX_TITLE + "$")
+        box = self.session.wait_window("^" + BOX_TITLE + "$", timeout=START_TIMEOUT)
         self.session.wait_until_active(box)
         title = self.session.title(box)
         if title != BOX_TITLE:
@@ -97,6 +103,16 @@ class Calculator:
         self.session.type("25")
         self.click("Edit4")
         self.tap("3000")
+
+    def enter_typical_inputs_by_keyboard(self):
+        """The same inputs with the keyboard alone: Tab to each field, type."""
+        for field, text in (("Edit2", "76"), ("Edit3", "25"), ("Edit4", "3000")):
+            self.focus_by_tab(field)
+            self.session.type(text)
+
+    def press_by_keyboard(self, button):
+        self.focus_by_tab(button)
+        self.session.key("space")
 
     def focus_by_tab(self, control):
         """Moves the focus with Tab or Shift+Tab, the shorter way round."""

@@ -5,8 +5,9 @@ program still ends."""
 import os
 import shutil
 import stat
+import unittest
 
-from calculator import DESIGNED_POSITION
+from calculator import DESIGNED_POSITION, LAUNCHER
 from e2e_case import CalculatorTest, main
 from xsession import wait_until
 
@@ -86,6 +87,7 @@ class PositionMemory(CalculatorTest):
                 self.close_with_alt_f4(again)
                 self.assertExitsCleanly(again)
 
+    @unittest.skipIf(LAUNCHER, "qemu-user answers /proc/self/exe with the path it started, never the renamed one")
     def test_follows_a_program_folder_renamed_while_running(self):
         calc = self.launch()
         moved = calc.folder + "-moved"

@@ -4,6 +4,8 @@ the unpacked program started as an ordinary user (not root, who owns the
 unpacked tree) under Xvfb with openbox. The program folder belongs to
 another user and cannot be written, so closing the window keeps the
 position in the user's ~/.config/tavoline32/tavoline32.ini, with no box.
+A package of another processor's programs is started through
+TAVOLINE_PROGRAM_LAUNCHER (an emulator).
 
 usage: test_unpacked.py PACKAGE VERSION   (exit 77: skipped, not root)
 """
@@ -15,6 +17,7 @@ import sys
 import tempfile
 import unittest
 
+from calculator import LAUNCHER, START_TIMEOUT, Calculator
 from xsession import XSession, wait_until
 
 NOBODY = 65534
@@ -50,6 +53,8 @@ class UnpackedPackage(unittest.TestCase):
         self.assertEqual(field("Package"), "tavoline32")
         self.assertEqual(field("Version"), f"{VERSION}-1")
         self.assertEqual(field("Section"), "math")
+        # the architecture that the file name says
+        self.assertEqual(field("Architecture"), re.sub(r".*_(\w+)\.deb$", r"\1", PACKAGE))
         depends = field("Depends")
         for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"):
             self.assertIn(library, depends)
@@ -66,7 +71,7 @@ class UnpackedPackage(unittest.TestCase):
         everything = [os.path.relpath(os.path.join(d, f), self.root)
                       for d, _, files in os.walk(self.root) for f in files]
         self.assertTrue(all(p.startswith("usr/") for p in everything), everything)
-        version = subprocess.run([os.path.join(self.root, "usr/bin/rollcalc"), "--version"],
+        version = subprocess.run([*LAUNCHER, os.path.join(self.root, "usr/bin/rollcalc"), "--version"],
                                  capture_output=True, text=True, check=True).stdout
         self.assertEqual(version, f"rollcalc {VERSION}\n")
 
@@ -83,9 +88,15 @@ class UnpackedPackage(unittest.TestCase):
         log = open(os.path.join(home, "output.log"), "wb")
         self.addCleanup(log.close)
         calc = session.spawn(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
-                              program], env=env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
-        window = session.wait_window("^Tavoline32 " + re.escape(VERSION) + "$")
+                              *LAUNCHER, program], env=env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
+        window = session.wait_window("^Tavoline32 " + re.escape(VERSION) + "$", timeout=START_TIMEOUT)
         session.wait_until_active(window)
+        # the installed program computes: the typical roll from the keyboard
+        form = Calculator(session, program, os.path.dirname(program))
+        form.window, form.focus = window, "Edit1"
+        form.enter_typical_inputs_by_keyboard()
+        form.press_by_keyboard("Button1")
+        self.assertEqual(form.field_text(1), "318.23")
         session.xdotool("windowmove", str(window), "300", "50")
         wait_until("the window at (300, 50)", lambda: session.outer_position(window) == (300, 50))
         session.key("alt+F4")
