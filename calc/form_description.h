@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace calc::form {
 
@@ -209,6 +210,42 @@ inline constexpr int kClientHeight = 213;
 inline constexpr int kDesignedLeft = 207;
 inline constexpr int kDesignedTop = 142;
 inline constexpr int kFieldHeight = 25;
+
+namespace detail {
+
+// A control's name as a template argument: the compiler's message about a
+// template names the control.
+template <std::size_t N>
+struct NameText {
+  char text[N]{};
+};
+template <std::size_t I>
+consteval auto NameTextOf() {
+  NameText<kControls[I].name.size() + 1> name;
+  for (std::size_t i = 0; i < kControls[I].name.size(); ++i) name.text[i] = kControls[I].name[i];
+  return name;
+}
+
+constexpr bool InsideClientArea(const Rect& r) {
+  return r.left >= 0 && r.top >= 0 && r.width > 0 && r.height > 0 && r.left + r.width <= kClientWidth &&
+         r.top + r.height <= kClientHeight;
+}
+
+template <NameText kName, bool kInside>
+struct ControlInClientArea {
+  static_assert(kInside, "the control named above does not lie inside the client area (kClientWidth x kClientHeight)");
+  static constexpr bool value = kInside;
+};
+
+template <std::size_t... I>
+constexpr bool EveryControlInClientArea(std::index_sequence<I...>) {
+  return (ControlInClientArea<NameTextOf<I>(), InsideClientArea(kControls[I].rect)>::value && ...);
+}
+
+}  // namespace detail
+
+static_assert(detail::EveryControlInClientArea(std::make_index_sequence<kControls.size()>{}),
+              "every control lies inside the client area");
 
 // Fonts: the faces in order of preference (the design face in its Japanese
 // and its Latin name, then Japanese Gothic faces of other systems), the
