@@ -17,6 +17,12 @@ namespace calc::form {
 
 enum class ControlKind { Picture, Label, Button, Field };
 
+// Every kind, each at the place of its value: a table by kind (a window's
+// fonts) takes its size from this one.
+inline constexpr auto kControlKinds =
+    std::to_array({ControlKind::Picture, ControlKind::Label, ControlKind::Button, ControlKind::Field});
+inline constexpr std::size_t kControlKindCount = kControlKinds.size();
+
 enum class ActionKind {
   kNone,        // pic, Label1: no event
   kCompute,     // Button1-4: the compute action of `field`
@@ -190,6 +196,15 @@ constexpr bool FieldsNumberedOnce() {
   return true;
 }
 
+// Each kind at the place of its value, and every control's kind among them.
+constexpr bool KindsListed() {
+  for (std::size_t i = 0; i < kControlKinds.size(); ++i)
+    if (static_cast<std::size_t>(kControlKinds[i]) != i) return false;
+  for (const Control& c : kControls)
+    if (static_cast<std::size_t>(c.kind) >= kControlKindCount) return false;
+  return true;
+}
+
 constexpr bool NamesDiffer() {
   for (std::size_t i = 0; i < kControls.size(); ++i)
     for (std::size_t j = i + 1; j < kControls.size(); ++j)
@@ -202,6 +217,7 @@ constexpr bool NamesDiffer() {
 static_assert(detail::TabOrdersRunOnce(), "the tab orders of the controls are 0 to kTabStopCount - 1, each once");
 static_assert(detail::FieldsNumberedOnce(), "each field clicks its own number once, and only fields click fields");
 static_assert(detail::NamesDiffer(), "two controls of the same name");
+static_assert(detail::KindsListed(), "kControlKinds lists each kind at the place of its value, and every kind in use");
 
 // The window: client size, the designed place of its outer top-left corner
 // (never scaled), and the height that the fields keep at every scale.
@@ -251,8 +267,8 @@ static_assert(detail::EveryControlInClientArea(std::make_index_sequence<kControl
 // and its Latin name, then Japanese Gothic faces of other systems), the
 // window font's character height (the basis of scaling) and each kind's own
 // font, as character heights in pixels at 96 dpi.
-inline constexpr std::array<std::string_view, 6> kFaces = {
-    "ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"};
+inline constexpr auto kFaces = std::to_array<std::string_view>(
+    {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"});
 inline constexpr int kWindowFontHeight = 12;
 struct Font {
   int height;

@@ -4,23 +4,19 @@
 namespace rollcalc {
 namespace {
 
-constexpr std::array<std::string_view, 4> kQuantityNames{"roll", "core", "thickness",
-                                                         "length"};
-constexpr std::string_view kWeightName = "weight";
-
 struct TextOption {
   std::string_view name;
   std::optional<std::string_view> NamedOptions::*member;
 };
 
-constexpr std::array<TextOption, 6> kTextOptions{{
+constexpr auto kTextOptions = std::to_array<TextOption>({
     {kWeightName, &NamedOptions::weight},
     {"tare", &NamedOptions::tare},
     {"plies", &NamedOptions::plies},
     {"width", &NamedOptions::width},
     {"density", &NamedOptions::density},
     {"speed", &NamedOptions::speed},
-}};
+});
 
 Refusal Problem(std::string_view option, std::string_view what) {
   return RefuseOption(option, std::string(what));
@@ -151,10 +147,6 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
   }
   if (std::optional<Refusal> problem = CheckMode(o)) return *problem;
   return o;
-}
-
-std::string_view QuantityName(int quantity) {
-  return quantity == kWeightQuantity ? kWeightName : kQuantityNames[quantity - 1];
 }
 
 std::optional<Refusal> CheckQuantities(const NamedOptions& o) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/roll_job.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "arith/decimal_text.h"
@@ -27,8 +29,9 @@ arith::UnitKind KindOf(int quantity) {
 }
 
 std::string_view QuantityTitle(int quantity) {
-  constexpr std::array<std::string_view, kWeightQuantity> kTitles{
-      "roll diameter", "core diameter", "film thickness", "film length", "film weight"};
+  constexpr auto kTitles = std::to_array<std::string_view>(
+      {"roll diameter", "core diameter", "film thickness", "film length", "film weight"});
+  static_assert(kTitles.size() == kWeightQuantity, "a title for each quantity");
   return kTitles[static_cast<std::size_t>(quantity - 1)];
 }
 
@@ -58,7 +61,7 @@ struct LeastValue {
   std::string_view option;
   Least least;
 };
-constexpr std::array<LeastValue, 9> kLeastValues{{
+constexpr auto kLeastValues = std::to_array<LeastValue>({
     {"roll", Least::kAboveZero},
     {"core", Least::kZero},
     {"thickness", Least::kAboveZero},
@@ -68,24 +71,40 @@ constexpr std::array<LeastValue, 9> kLeastValues{{
     {"density", Least::kAboveZero},
     {"speed", Least::kAboveZero},
     {"tare", Least::kZero},
-}};
+});
 
-Least LeastOf(std::string_view option) {
+// The least value of `option`'s measure, found while compiling.
+consteval Least LeastOf(std::string_view option) {
   for (const LeastValue& l : kLeastValues) {
     if (l.option == option) return l.least;
   }
-  return Least::kZero;  // not reached: every measure is listed
+  throw "a measure with no least value in kLeastValues";
 }
 
-// Nothing for a value at or above the option's least; -0 counts as 0.
-std::optional<Refusal> BelowLeast(std::string_view option, arith::Extended value, bool in_range) {
-  const Least least = LeastOf(option);
+// An option's measure with its least value: a measure whose option is not in
+// kLeastValues does not build.
+struct Measure {
+  consteval Measure(std::string_view name) : option(name), least(LeastOf(name)) {}
+  std::string_view option;
+  Least least;
+};
+
+// The measure of each quantity 1..kWeightQuantity, by number - 1.
+template <std::size_t... I>
+consteval std::array<Measure, sizeof...(I)> QuantityMeasures(std::index_sequence<I...>) {
+  return {Measure(QuantityName(static_cast<int>(I) + 1))...};
+}
+constexpr auto kQuantityMeasures = QuantityMeasures(std::make_index_sequence<kWeightQuantity>{});
+
+// Nothing for a value at or above the measure's least; -0 counts as 0.
+std::optional<Refusal> BelowLeast(const Measure& measure, arith::Extended value, bool in_range) {
+  const Least least = measure.least;
   const arith::Extended zero = arith::ext::FromInt(0);
   if (least == Least::kAboveZero ? arith::ext::Greater(value, zero) : !arith::ext::Less(value, zero)) {
     return std::nullopt;
   }
   const std::string what = in_range ? "every value of the range must be " : "must be ";
-  return RefuseOption(option, what + (least == Least::kAboveZero ? "more than 0" : "0 or more"));
+  return RefuseOption(measure.option, what + (least == Least::kAboveZero ? "more than 0" : "0 or more"));
 }
 
 // --plies: a whole number from 1 to kMaxPlies, digits only.
@@ -320,19 +339,19 @@ struct RollJobBuilder {
   void CheckLeastValues() {
     for (std::size_t k = 0; k < job.given_.size(); ++k) {
       const GivenQuantity& g = job.given_[k];
-      const std::string_view option = QuantityName(g.quantity);
+      const Measure& measure = kQuantityMeasures[static_cast<std::size_t>(g.quantity - 1)];
       std::optional<Refusal> below;
       if (!g.is_range) {
-        below = BelowLeast(option, values[k], false);
-      } else if (!(below = BelowLeast(option, g.from, true))) {
-        below = BelowLeast(option, arith::RangeValue(g.from, g.step, g.rows - 1), true);
+        below = BelowLeast(measure, values[k], false);
+      } else if (!(below = BelowLeast(measure, g.from, true))) {
+        below = BelowLeast(measure, arith::RangeValue(g.from, g.step, g.rows - 1), true);
       }
       if (below) return Fail(*below);
     }
-    for (const auto& [name, value] : {std::pair{"width", &width}, {"density", &density},
-                                      {"speed", &speed}, {"tare", &tare}}) {
+    for (const auto& [measure, value] : {std::pair{Measure{"width"}, &width}, {Measure{"density"}, &density},
+                                         {Measure{"speed"}, &speed}, {Measure{"tare"}, &tare}}) {
       if (!*value) continue;
-      if (std::optional<Refusal> below = BelowLeast(name, (*value)->value, false)) {
+      if (std::optional<Refusal> below = BelowLeast(measure, (*value)->value, false)) {
         return Fail(*below);
       }
     }

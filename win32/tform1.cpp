@@ -86,8 +86,7 @@ bool TForm1::Create(HINSTANCE instance, int showCommand, HWND owner) {
   DeleteObject(windowFont);
   ReleaseDC(nullptr, screen);
   const FormScaling scaling(dpi, measured);
-  for (form::ControlKind kind :
-       {form::ControlKind::Picture, form::ControlKind::Label, form::ControlKind::Button, form::ControlKind::Field}) {
+  for (form::ControlKind kind : form::kControlKinds) {
     const form::Font design = form::FontOf(kind);
     fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(design.height), design.bold);
   }
