@@ -14,7 +14,7 @@
 #include "win32/accessible_control.h"
 #include "win32/form_fonts.h"
 #include "win32/form_scaling.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace win32 {
 namespace {

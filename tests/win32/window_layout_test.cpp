@@ -16,7 +16,7 @@
 #include "tests/expected/layout.h"
 #include "tests/window/fake_host.h"
 #include "win32/tform1.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace {
 
