@@ -95,6 +95,8 @@ consteval std::array<Measure, sizeof...(I)> QuantityMeasures(std::index_sequence
   return {Measure(QuantityName(static_cast<int>(I) + 1))...};
 }
 constexpr auto kQuantityMeasures = QuantityMeasures(std::make_index_sequence<kWeightQuantity>{});
+// The figures' inputs that have a least value.
+constexpr Measure kWidth{"width"}, kDensity{"density"}, kSpeed{"speed"}, kTare{"tare"};
 
 // Nothing for a value at or above the measure's least; -0 counts as 0.
 std::optional<Refusal> BelowLeast(const Measure& measure, arith::Extended value, bool in_range) {
@@ -348,10 +350,10 @@ struct RollJobBuilder {
       }
       if (below) return Fail(*below);
     }
-    for (const auto& [measure, value] : {std::pair{Measure{"width"}, &width}, {Measure{"density"}, &density},
-                                         {Measure{"speed"}, &speed}, {Measure{"tare"}, &tare}}) {
+    for (const auto& [measure, value] : {std::pair{&kWidth, &width}, {&kDensity, &density},
+                                         {&kSpeed, &speed}, {&kTare, &tare}}) {
       if (!*value) continue;
-      if (std::optional<Refusal> below = BelowLeast(measure, (*value)->value, false)) {
+      if (std::optional<Refusal> below = BelowLeast(*measure, (*value)->value, false)) {
         return Fail(*below);
       }
     }
