@@ -18,14 +18,17 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // per table entry.
 Extended ScaleByPowerOfTen(Extended x, std::int64_t e) {
   if (e == 0) return x;
-  if (e <= -5120) return Extended{};
+  constexpr auto kStep1 = static_cast<std::int64_t>(powers::kStep1);
+  constexpr auto kStep2 = static_cast<std::int64_t>(powers::kStep2);
+  constexpr auto kRound1 = static_cast<std::int64_t>(powers::P1.size());
+  if (e <= -static_cast<std::int64_t>(powers::kSpan)) return Extended{};
   const std::int64_t m = e < 0 ? -e : e;
   const auto step = [e](Extended v, Extended p) {
     return e > 0 ? fpu::Mul(v, p) : fpu::Div(v, p);
   };
-  x = step(x, powers::P0[m % 32]);
-  if ((m / 32) % 16 != 0) x = step(x, powers::P1[(m / 32) % 16]);
-  if (m / 512 != 0) x = step(x, powers::P2[m / 512]);
+  x = step(x, powers::P0[m % kStep1]);
+  if ((m / kStep1) % kRound1 != 0) x = step(x, powers::P1[(m / kStep1) % kRound1]);
+  if (m / kStep2 != 0) x = step(x, powers::P2[m / kStep2]);
   return x;
 }
 

@@ -18,15 +18,24 @@ Parts Split(Extended v) {
   return {bits.significand, (bits.sign_exponent & 0x7FFF) - 16383 - 63};
 }
 
+// How many powers of five, 5^0 upwards, lie below `limit`.
+constexpr std::size_t PowersOfFiveBelow(std::uint64_t limit) {
+  std::size_t n = 1;
+  for (std::uint64_t p = 1; p <= (limit - 1) / 5; p *= 5) ++n;
+  return n;
+}
+
 // 5^0 to 5^27, the powers of five below 2^63: 10^p = 5^p × 2^p, and the
 // power of two is a shift.
-constexpr std::uint64_t kPow5[28] = {
-    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
-    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
-    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
-    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
-    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL};
-constexpr int kPow5PerLimb = 13;  // 5^13 is the largest power below 2^32
+constexpr auto kPow5 = [] {
+  std::array<std::uint64_t, PowersOfFiveBelow(std::uint64_t{1} << 63)> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+  return p;
+}();
+static_assert(kPow5.back() == 7450580596923828125ULL, "5^27 the last");
+// The largest power of five below 2^32, 5^13: one limb's multiplier.
+constexpr int kPow5PerLimb = static_cast<int>(PowersOfFiveBelow(std::uint64_t{1} << 32)) - 1;
 
 // The rounding of whole + f/2^k with f the k low bits cut off: up when the
 // cut part is above one half, or exactly one half and whole is odd.
@@ -166,7 +175,7 @@ std::uint64_t RoundedScaledMagnitude(Extended v, int power) {
   // 128 bits and the power of two is a plain shift right. (32-bit targets
   // have no 128-bit integers and take the exact path, same result.)
   const int k = -(parts.exponent + power);
-  if (power >= 0 && power < 28 && k > 0 && k < 128) {
+  if (power >= 0 && power < static_cast<int>(kPow5.size()) && k > 0 && k < 128) {
     const Uint128 product = static_cast<Uint128>(parts.significand) * kPow5[power];
     const std::uint64_t whole = static_cast<std::uint64_t>(product >> k);
     const Uint128 cut = product & ((static_cast<Uint128>(1) << k) - 1);

@@ -3,12 +3,14 @@
 // by their bits. Private to arith/.
 #pragma once
 
+#include <array>
+
 #include "arith/extended.h"
 
 namespace arith::powers {
 
 // P0[i] = 10^i, i = 0..31.
-inline constexpr Extended P0[32] = {
+inline constexpr auto P0 = std::to_array<Extended>({
     ext::FromBits(0x3fff, 0x8000000000000000),  // 1e0
     ext::FromBits(0x4002, 0xa000000000000000),  // 1e1
     ext::FromBits(0x4005, 0xc800000000000000),  // 1e2
@@ -41,10 +43,10 @@ inline constexpr Extended P0[32] = {
     ext::FromBits(0x405f, 0xa18f07d736b90be5),  // 1e29
     ext::FromBits(0x4062, 0xc9f2c9cd04674edf),  // 1e30
     ext::FromBits(0x4065, 0xfc6f7c4045812296),  // 1e31
-};
+});
 
-// P1[k] = 10^(32 k), k = 1..15; P1[0] is unused.
-inline constexpr Extended P1[16] = {
+// P1[k] = 10^(32 k), k = 1..15, 32 being P0's size; P1[0] is unused.
+inline constexpr auto P1 = std::to_array<Extended>({
     ext::FromBits(0x3fff, 0x8000000000000000),
     ext::FromBits(0x4069, 0x9dc5ada82b70b59e),  // 1e32
     ext::FromBits(0x40d3, 0xc2781f49ffcfa6d5),  // 1e64
@@ -61,10 +63,11 @@ inline constexpr Extended P1[16] = {
     ext::FromBits(0x4564, 0xf28a9c07e9b09c59),  // 1e416
     ext::FromBits(0x45cf, 0x957a4ae1ebf7f3d4),  // 1e448
     ext::FromBits(0x4639, 0xb83ed8dc0795a262),  // 1e480
-};
+});
 
-// P2[k] = 10^(512 k), k = 1..9; P2[0] is unused.
-inline constexpr Extended P2[10] = {
+// P2[k] = 10^(512 k), k = 1..9, 512 being the span of P0 and P1; P2[0] is
+// unused.
+inline constexpr auto P2 = std::to_array<Extended>({
     ext::FromBits(0x3fff, 0x8000000000000000),
     ext::FromBits(0x46a3, 0xe319a0aea60e91c7),  // 1e512
     ext::FromBits(0x4d48, 0xc976758681750c17),  // 1e1024
@@ -75,6 +78,12 @@ inline constexpr Extended P2[10] = {
     ext::FromBits(0x6e80, 0xdd5dc8a2bf27f3f8),  // 1e3584
     ext::FromBits(0x7525, 0xc46052028a20979b),  // 1e4096
     ext::FromBits(0x7bca, 0xae3511626ed559f0),  // 1e4608
-};
+});
+
+// 10^e for 0 <= e < kSpan is P0[e % kStep1] × P1[(e / kStep1) % P1.size()]
+// × P2[e / kStep2].
+inline constexpr std::size_t kStep1 = P0.size();
+inline constexpr std::size_t kStep2 = kStep1 * P1.size();
+inline constexpr std::size_t kSpan = kStep2 * P2.size();
 
 }  // namespace arith::powers

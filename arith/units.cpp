@@ -11,7 +11,7 @@ namespace {
 // Each factor by the bits of the extended value nearest to it, exactly as
 // ParseDecimal rounds these short decimals (the tests compare them with
 // the x87's own rounding of the decimal texts).
-constexpr std::array<Unit, 29> kUnits{{
+constexpr auto kUnits = std::to_array<Unit>({
     {"mm", UnitKind::Diameter, ext::FromBits(0x3fff, 0x8000000000000000), 2},
     {"cm", UnitKind::Diameter, ext::FromBits(0x4002, 0xa000000000000000), 3},
     {"m", UnitKind::Diameter, ext::FromBits(0x4008, 0xfa00000000000000), 5},
@@ -41,7 +41,7 @@ constexpr std::array<Unit, 29> kUnits{{
     {"g", UnitKind::Weight, ext::FromBits(0x3ff5, 0x83126e978d4fdf3b), 0},
     {"t", UnitKind::Weight, ext::FromBits(0x4008, 0xfa00000000000000), 6},
     {"lb", UnitKind::Weight, ext::FromBits(0x3ffd, 0xe83d4255baf284c2), 4},  // the international pound
-}};
+});
 
 }  // namespace
 

@@ -11,10 +11,17 @@
 #include <cstddef>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace calc::form {
 
 enum class ControlKind { Picture, Label, Button, Field };
+
+// Every kind, each at the place of its value: a table by kind (a window's
+// fonts) takes its size from this one.
+inline constexpr auto kControlKinds =
+    std::to_array({ControlKind::Picture, ControlKind::Label, ControlKind::Button, ControlKind::Field});
+inline constexpr std::size_t kControlKindCount = kControlKinds.size();
 
 enum class ActionKind {
   kNone,        // pic, Label1: no event
@@ -195,6 +202,15 @@ constexpr bool FieldsNumberedOnce() {
   return true;
 }
 
+// Each kind at the place of its value, and every control's kind among them.
+constexpr bool KindsListed() {
+  for (std::size_t i = 0; i < kControlKinds.size(); ++i)
+    if (static_cast<std::size_t>(kControlKinds[i]) != i) return false;
+  for (const Control& c : kControls)
+    if (static_cast<std::size_t>(c.kind) >= kControlKindCount) return false;
+  return true;
+}
+
 constexpr bool NamesDiffer() {
   for (std::size_t i = 0; i < kControls.size(); ++i)
     for (std::size_t j = i + 1; j < kControls.size(); ++j)
@@ -207,6 +223,7 @@ constexpr bool NamesDiffer() {
 static_assert(detail::TabOrdersRunOnce(), "the tab orders of the controls are 0 to kTabStopCount - 1, each once");
 static_assert(detail::FieldsNumberedOnce(), "each field clicks its own number once, and only fields click fields");
 static_assert(detail::NamesDiffer(), "two controls of the same name");
+static_assert(detail::KindsListed(), "kControlKinds lists each kind at the place of its value, and every kind in use");
 
 // The window: client size, the designed place of its outer top-left corner
 // (never scaled), and the height that the fields keep at every scale.
@@ -216,12 +233,48 @@ inline constexpr int kDesignedLeft = 207;
 inline constexpr int kDesignedTop = 142;
 inline constexpr int kFieldHeight = 25;
 
+namespace detail {
+
+// A control's name as a template argument: the compiler's message about a
+// template names the control.
+template <std::size_t N>
+struct NameText {
+  char text[N]{};
+};
+template <std::size_t I>
+consteval auto NameTextOf() {
+  NameText<kControls[I].name.size() + 1> name;
+  for (std::size_t i = 0; i < kControls[I].name.size(); ++i) name.text[i] = kControls[I].name[i];
+  return name;
+}
+
+constexpr bool InsideClientArea(const Rect& r) {
+  return r.left >= 0 && r.top >= 0 && r.width > 0 && r.height > 0 && r.left + r.width <= kClientWidth &&
+         r.top + r.height <= kClientHeight;
+}
+
+template <NameText kName, bool kInside>
+struct ControlInClientArea {
+  static_assert(kInside, "the control named above does not lie inside the client area (kClientWidth x kClientHeight)");
+  static constexpr bool value = kInside;
+};
+
+template <std::size_t... I>
+constexpr bool EveryControlInClientArea(std::index_sequence<I...>) {
+  return (ControlInClientArea<NameTextOf<I>(), InsideClientArea(kControls[I].rect)>::value && ...);
+}
+
+}  // namespace detail
+
+static_assert(detail::EveryControlInClientArea(std::make_index_sequence<kControls.size()>{}),
+              "every control lies inside the client area");
+
 // Fonts: the faces in order of preference (the design face in its Japanese
 // and its Latin name, then Japanese Gothic faces of other systems), the
 // window font's character height (the basis of scaling) and each kind's own
 // font, as character heights in pixels at 96 dpi.
-inline constexpr std::array<std::string_view, 6> kFaces = {
-    "ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"};
+inline constexpr auto kFaces = std::to_array<std::string_view>(
+    {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"});
 inline constexpr int kWindowFontHeight = 12;
 struct Font {
   int height;

@@ -5,7 +5,7 @@
 // after windows.h, which it needs
 #include <shellapi.h>
 
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace rollcalc {
 

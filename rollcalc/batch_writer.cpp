@@ -6,7 +6,7 @@
 namespace rollcalc {
 namespace {
 
-constexpr std::array<std::string_view, 2> kColumns{"status", "text"};
+constexpr auto kColumns = std::to_array<std::string_view>({"status", "text"});
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void BatchWriter::Answer(std::string_view tsv_prefix, std::string_view status,
 }
 
 void BatchWriter::Record(std::string_view status, std::string_view text) {
-  const std::array<std::string_view, 2> cells{status, text};
+  const std::array<std::string_view, kColumns.size()> cells{status, text};
   records_.Row(cells);
 }
 

@@ -13,7 +13,7 @@ using arith::ext::FromBits;
 // Usual densities of the plain films, by the bits of the extended value
 // nearest each (as ParseDecimal reads it); a real grade may differ in the
 // second decimal, and then --density takes the figure of its data sheet.
-constexpr std::array<Material, 10> kMaterials{{
+constexpr auto kMaterials = std::to_array<Material>({
     {"LDPE", FromBits(0x3ffe, 0xeb851eb851eb851f)},
     {"LLDPE", FromBits(0x3ffe, 0xeb851eb851eb851f)},
     {"HDPE", FromBits(0x3ffe, 0xf333333333333333)},
@@ -24,7 +24,7 @@ constexpr std::array<Material, 10> kMaterials{{
     {"PVC", FromBits(0x3fff, 0xb0a3d70a3d70a3d7)},
     {"PS", FromBits(0x3fff, 0x8666666666666666)},
     {"PLA", FromBits(0x3fff, 0x9eb851eb851eb852)},
-}};
+});
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

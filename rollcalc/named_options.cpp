@@ -4,23 +4,19 @@
 namespace rollcalc {
 namespace {
 
-constexpr std::array<std::string_view, 4> kQuantityNames{"roll", "core", "thickness",
-                                                         "length"};
-constexpr std::string_view kWeightName = "weight";
-
 struct TextOption {
   std::string_view name;
   std::optional<std::string_view> NamedOptions::*member;
 };
 
-constexpr std::array<TextOption, 6> kTextOptions{{
+constexpr auto kTextOptions = std::to_array<TextOption>({
     {kWeightName, &NamedOptions::weight},
     {"tare", &NamedOptions::tare},
     {"plies", &NamedOptions::plies},
     {"width", &NamedOptions::width},
     {"density", &NamedOptions::density},
     {"speed", &NamedOptions::speed},
-}};
+});
 
 Refusal Problem(std::string_view option, RefusalKind kind) { return RefuseOption(option, kind); }
 
@@ -156,10 +152,6 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
 }
 
 char DecimalMark(const NamedOptions& o, char localeMark) { return o.mark.value_or(localeMark); }
-
-std::string_view QuantityName(int quantity) {
-  return quantity == kWeightQuantity ? kWeightName : kQuantityNames[quantity - 1];
-}
 
 std::optional<Refusal> CheckQuantities(const NamedOptions& o) {
   if (o.weight && o.quantities[2] && o.quantities[3]) {

@@ -26,6 +26,12 @@ namespace rollcalc {
 // The film's weight, a known quantity beside the four of the solver.
 inline constexpr int kWeightQuantity = arith::kFilmWeight;
 
+// The options of the solver's quantities 1..4, by number - 1, and of the
+// weight.
+inline constexpr auto kQuantityNames = std::to_array<std::string_view>({"roll", "core", "thickness", "length"});
+inline constexpr std::string_view kWeightName = "weight";
+static_assert(kQuantityNames.size() + 1 == kWeightQuantity, "an option for each quantity before the weight");
+
 // The named form's request as texts: what rollcalc's arguments give, or what
 // a form's fields hold. Each text may carry its unit ("25μm").
 struct NamedOptions {
@@ -34,7 +40,7 @@ struct NamedOptions {
   bool materials = false;  // --materials
   // The texts of --roll, --core, --thickness and --length, by quantity
   // number - 1; exactly three are given in a named compute or table.
-  std::array<std::optional<std::string_view>, 4> quantities;
+  std::array<std::optional<std::string_view>, kQuantityNames.size()> quantities;
   std::optional<std::string_view> weight, tare, plies;
   // --unit, once for each computed quantity: "ft", or "length=ft" where a
   // unit name fits more than one of them.
@@ -58,7 +64,9 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
 char DecimalMark(const NamedOptions& o, char localeMark);
 
 // The option name of quantity 1..5: roll, core, thickness, length, weight.
-std::string_view QuantityName(int quantity);
+constexpr std::string_view QuantityName(int quantity) {
+  return quantity == kWeightQuantity ? kWeightName : kQuantityNames[static_cast<std::size_t>(quantity - 1)];
+}
 
 // Which quantities go together: three of the five, with the weight its
 // width and density, one of thickness and length and one of the diameters.

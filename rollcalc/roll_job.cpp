@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/roll_job.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "arith/decimal_text.h"
@@ -31,11 +33,12 @@ RefusalWord QuantityTitle(int quantity) {
   struct Title {
     std::string_view english, japanese;
   };
-  constexpr std::array<Title, kWeightQuantity> kTitles{{{"the roll diameter", "ロール外径"},
+  constexpr auto kTitles = std::to_array<Title>({{"the roll diameter", "ロール外径"},
                                                         {"the core diameter", "巻芯外径"},
                                                         {"the film thickness", "フィルム厚さ"},
                                                         {"the film length", "フィルム長さ"},
-                                                        {"the film weight", "フィルム重量"}}};
+                                                        {"the film weight", "フィルム重量"}});
+  static_assert(kTitles.size() == kWeightQuantity, "a title for each quantity");
   const Title& title = kTitles[static_cast<std::size_t>(quantity - 1)];
   return {std::string(title.english), std::string(title.japanese)};
 }
@@ -66,7 +69,7 @@ struct LeastValue {
   std::string_view option;
   Least least;
 };
-constexpr std::array<LeastValue, 9> kLeastValues{{
+constexpr auto kLeastValues = std::to_array<LeastValue>({
     {"roll", Least::kAboveZero},
     {"core", Least::kZero},
     {"thickness", Least::kAboveZero},
@@ -76,25 +79,43 @@ constexpr std::array<LeastValue, 9> kLeastValues{{
     {"density", Least::kAboveZero},
     {"speed", Least::kAboveZero},
     {"tare", Least::kZero},
-}};
+});
 
-Least LeastOf(std::string_view option) {
+// The least value of `option`'s measure, found while compiling.
+consteval Least LeastOf(std::string_view option) {
   for (const LeastValue& l : kLeastValues) {
     if (l.option == option) return l.least;
   }
-  return Least::kZero;  // not reached: every measure is listed
+  throw "a measure with no least value in kLeastValues";
 }
 
-// Nothing for a value at or above the option's least; -0 counts as 0.
-std::optional<Refusal> BelowLeast(std::string_view option, arith::Extended value, bool in_range) {
-  const Least least = LeastOf(option);
+// An option's measure with its least value: a measure whose option is not in
+// kLeastValues does not build.
+struct Measure {
+  consteval Measure(std::string_view name) : option(name), least(LeastOf(name)) {}
+  std::string_view option;
+  Least least;
+};
+
+// The measure of each quantity 1..kWeightQuantity, by number - 1.
+template <std::size_t... I>
+consteval std::array<Measure, sizeof...(I)> QuantityMeasures(std::index_sequence<I...>) {
+  return {Measure(QuantityName(static_cast<int>(I) + 1))...};
+}
+constexpr auto kQuantityMeasures = QuantityMeasures(std::make_index_sequence<kWeightQuantity>{});
+// The figures' inputs that have a least value.
+constexpr Measure kWidth{"width"}, kDensity{"density"}, kSpeed{"speed"}, kTare{"tare"};
+
+// Nothing for a value at or above the measure's least; -0 counts as 0.
+std::optional<Refusal> BelowLeast(const Measure& measure, arith::Extended value, bool in_range) {
+  const Least least = measure.least;
   const arith::Extended zero = arith::ext::FromInt(0);
   if (least == Least::kAboveZero ? arith::ext::Greater(value, zero) : !arith::ext::Less(value, zero)) {
     return std::nullopt;
   }
   using enum RefusalKind;
-  if (least == Least::kAboveZero) return RefuseOption(option, in_range ? kRangeMoreThanZero : kMoreThanZero);
-  return RefuseOption(option, in_range ? kRangeZeroOrMore : kZeroOrMore);
+  if (least == Least::kAboveZero) return RefuseOption(measure.option, in_range ? kRangeMoreThanZero : kMoreThanZero);
+  return RefuseOption(measure.option, in_range ? kRangeZeroOrMore : kZeroOrMore);
 }
 
 // --plies: a whole number from 1 to kMaxPlies, digits only.
@@ -324,19 +345,19 @@ struct RollJobBuilder {
   void CheckLeastValues() {
     for (std::size_t k = 0; k < job.given_.size(); ++k) {
       const GivenQuantity& g = job.given_[k];
-      const std::string_view option = QuantityName(g.quantity);
+      const Measure& measure = kQuantityMeasures[static_cast<std::size_t>(g.quantity - 1)];
       std::optional<Refusal> below;
       if (!g.is_range) {
-        below = BelowLeast(option, values[k], false);
-      } else if (!(below = BelowLeast(option, g.from, true))) {
-        below = BelowLeast(option, arith::RangeValue(g.from, g.step, g.rows - 1), true);
+        below = BelowLeast(measure, values[k], false);
+      } else if (!(below = BelowLeast(measure, g.from, true))) {
+        below = BelowLeast(measure, arith::RangeValue(g.from, g.step, g.rows - 1), true);
       }
       if (below) return Fail(*below);
     }
-    for (const auto& [name, value] : {std::pair{"width", &width}, {"density", &density},
-                                      {"speed", &speed}, {"tare", &tare}}) {
+    for (const auto& [measure, value] : {std::pair{&kWidth, &width}, {&kDensity, &density},
+                                         {&kSpeed, &speed}, {&kTare, &tare}}) {
       if (!*value) continue;
-      if (std::optional<Refusal> below = BelowLeast(name, (*value)->value, false)) {
+      if (std::optional<Refusal> below = BelowLeast(*measure, (*value)->value, false)) {
         return Fail(*below);
       }
     }

@@ -9,6 +9,7 @@
 #include "arith/failures.h"
 #include "arith/fixed_text.h"
 #include "arith/roll_solver.h"
+#include "rollcalc/column_figure.h"
 #include "rollcalc/roll_job.h"
 
 namespace rollcalc {
@@ -66,15 +67,15 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
   for (std::size_t k = 0; k < column_count_; ++k) {
     const Column& column = kColumns[columns_[k]];
     Cell& cell = cells.cells[k];
-    std::optional<arith::Rounded> figure;
-    switch (column.value) {
-      case ColumnValue::kQuantity: SetQuantityCell(column.quantity, cells); continue;
-      case ColumnValue::kGross: SetGivenCell(given_[gross_of_], cell, cells); continue;
-      case ColumnValue::kWraps: figure = f.wraps; break;
-      case ColumnValue::kArea: figure = f.area; break;
-      case ColumnValue::kWeight: figure = f.weight; break;
-      case ColumnValue::kRunTime: figure = f.run_time; break;
+    if (column.value == ColumnValue::kQuantity) {
+      SetQuantityCell(column.quantity, cells);
+      continue;
     }
+    if (column.value == ColumnValue::kGross) {
+      SetGivenCell(given_[gross_of_], cell, cells);
+      continue;
+    }
+    const std::optional<arith::Rounded> figure = FigureOf(column.value, f);
     if (figures && figure) {
       cell.SetNumber(*figure);
     } else {

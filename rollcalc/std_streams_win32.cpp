@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace rollcalc {
 namespace {

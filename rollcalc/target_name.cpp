@@ -14,12 +14,12 @@ struct TargetName {
   int quantity;
 };
 
-constexpr std::array<TargetName, 4> kTargets{{
+constexpr auto kTargets = std::to_array<TargetName>({
     {"1", "roll", arith::RollDiameter},
     {"2", "core", arith::CoreDiameter},
     {"3", "thickness", arith::FilmThickness},
     {"4", "length", arith::FilmLength},
-}};
+});
 
 }  // namespace
 

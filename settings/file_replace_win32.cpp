@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "win32/file_handle.h"
-#include "win32/wide_text.h"
+#include "platform/file_handle.h"
+#include "platform/wide_text.h"
 
 namespace settings {
 namespace {

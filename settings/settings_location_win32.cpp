@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace settings {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace settings {
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace win32 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "calc/application_title.h"
 #include "settings/settings_path.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace win32 {
 

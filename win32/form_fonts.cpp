@@ -2,7 +2,7 @@
 #include "win32/form_fonts.h"
 
 #include "calc/form_description.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace win32 {
 namespace {

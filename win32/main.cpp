@@ -15,7 +15,7 @@
 #include "calc/failure_text.h"
 #include "win32/application_window.h"
 #include "win32/tform1.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 #include "win32/win32_host.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "win32/application_title.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace win32 {
 namespace {

@@ -14,7 +14,7 @@
 #include "win32/accessible_control.h"
 #include "win32/form_fonts.h"
 #include "win32/form_scaling.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace win32 {
 namespace {
@@ -132,8 +132,7 @@ FormScaling TForm1::ScaleFor(int dpi) {
   DeleteObject(windowFont);
   ReleaseDC(nullptr, screen);
   const FormScaling scaling(dpi, measured);
-  for (form::ControlKind kind :
-       {form::ControlKind::Picture, form::ControlKind::Label, form::ControlKind::Button, form::ControlKind::Field}) {
+  for (form::ControlKind kind : form::kControlKinds) {
     const form::Font design = form::FontOf(kind);
     fonts_[static_cast<std::size_t>(kind)] = CreateFace(face, scaling.FontHeight(design.height), design.bold);
   }

@@ -81,7 +81,7 @@ class TForm1 : private calc::FormWindow {
   std::array<HWND, calc::form::kControlCount> controls_{};  // in the description's order
   std::array<HWND, calc::form::kFieldControls + 1> fields_{};  // field k at k
   std::array<HWND, calc::form::kTabStopCount> tabOrder_{};
-  std::array<HFONT, 4> fonts_{};     // by ControlKind
+  std::array<HFONT, calc::form::kControlKindCount> fonts_{};  // by ControlKind
   HBRUSH silver_ = nullptr;
   HBRUSH white_ = nullptr;
   EmblemIcons icons_;

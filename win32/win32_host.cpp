@@ -8,7 +8,7 @@
 #include "settings/write_error.h"
 #include "win32/application_title.h"
 #include "win32/message_form.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace win32 {
 

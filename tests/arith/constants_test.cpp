@@ -20,9 +20,12 @@ namespace {
 long double Nearest(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
 
 TEST(Constants, PowersOfTenAreTheNearestExtendedValues) {
-  for (int i = 0; i < 32; ++i) EXPECT_EQ(powers::P0[i], Nearest("1e" + std::to_string(i))) << i;
-  for (int k = 1; k < 16; ++k) EXPECT_EQ(powers::P1[k], Nearest("1e" + std::to_string(32 * k))) << k;
-  for (int k = 1; k < 10; ++k) EXPECT_EQ(powers::P2[k], Nearest("1e" + std::to_string(512 * k))) << k;
+  static_assert(powers::kStep1 == 32 && powers::kStep2 == 512 && powers::kSpan == 5120);
+  for (std::size_t i = 0; i < powers::P0.size(); ++i) EXPECT_EQ(powers::P0[i], Nearest("1e" + std::to_string(i))) << i;
+  for (std::size_t k = 1; k < powers::P1.size(); ++k)
+    EXPECT_EQ(powers::P1[k], Nearest("1e" + std::to_string(powers::kStep1 * k))) << k;
+  for (std::size_t k = 1; k < powers::P2.size(); ++k)
+    EXPECT_EQ(powers::P2[k], Nearest("1e" + std::to_string(powers::kStep2 * k))) << k;
 }
 
 TEST(Constants, Pi14AndTheUnitFactors) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's arithmetic on random cases, every value as its bits: the
 // parsed texts, SolveRoll's outcome, ComputeFieldText's text and a table
-// row of random plans (every target, weight, range, plies, unit and figure).
+// row of random plans (every target, weight, range, plies, unit, and every
+// figure of rollcalc's columns).
 // Two builds whose outputs are the same bytes computed the same bits; the
 // tests compare the software backend's with the x87's.
 //   arith_program_bits CASES [SEED]
@@ -19,6 +20,8 @@
 #include "arith/roll_solver.h"
 #include "arith/table_row.h"
 #include "arith/units.h"
+#include "rollcalc/column_figure.h"
+#include "rollcalc/columns.h"
 
 namespace {
 
@@ -156,10 +159,9 @@ void RowCase() {
   if (values.solved) {
     Put(values.answer);
     if (plan.with_figures) {
-      Put(values.figures.wraps);
-      if (values.figures.area) Put(*values.figures.area);
-      if (values.figures.weight) Put(*values.figures.weight);
-      if (values.figures.run_time) Put(*values.figures.run_time);
+      for (const rollcalc::Column& column : rollcalc::kColumns) {
+        if (const std::optional<arith::Rounded> figure = rollcalc::FigureOf(column.value, values.figures)) Put(*figure);
+      }
     }
   }
   std::printf("\n");

@@ -13,7 +13,7 @@
 #include "calc/form_description.h"
 #include "calc/version_text.h"
 #include "win32/tform1.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "settings/settings_location.h"
 #include "settings/settings_path.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace {
 

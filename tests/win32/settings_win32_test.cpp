@@ -14,7 +14,7 @@
 #include "settings/write_error.h"
 #include "settings/settings_path.h"
 #include "tests/settings/settings_path_cases.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace {
 

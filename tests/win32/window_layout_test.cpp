@@ -20,7 +20,7 @@
 #include "win32/form_fonts.h"
 #include "win32/form_scaling.h"
 #include "win32/tform1.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace {
 

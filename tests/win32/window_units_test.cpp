@@ -7,7 +7,7 @@
 #include "tests/calc/title_cases.h"
 #include "win32/application_title.h"
 #include "win32/form_scaling.h"
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace {
 
