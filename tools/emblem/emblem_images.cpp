@@ -79,9 +79,13 @@ std::optional<QByteArray> Icon(const QList<QImage>& images) {
   constexpr int kHeader = 6, kEntry = 16;
   constexpr int kPngFrom = 256;  // images of this size and up are stored as PNG
   QByteArray directory, data;
-  auto put16 = [&directory](int v) { directory.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-  auto put32 = [&put16](qint64 v) { put16(int(v & 0xFFFF)), put16(int((v >> 16) & 0xFFFF)); };
-  put16(0), put16(1), put16(int(images.size()));  // reserved, type 1 (icon), count
+  // Little-endian, as every number of the format.
+  auto put = [&directory](qint64 v, int bytes) {
+    for (int i = 0; i < bytes; ++i) directory.append(char((v >> (8 * i)) & 0xFF));
+  };
+  put(0, 2);  // reserved
+  put(1, 2);  // an icon (not a cursor)
+  put(images.size(), 2);
   qint64 offset = kHeader + kEntry * images.size();
   for (const QImage& image : images) {
     QByteArray entry, bytes;
@@ -100,8 +104,8 @@ std::optional<QByteArray> Icon(const QList<QImage>& images) {
       ClearMaskPadding(bytes, image.width(), image.height());
     }
     directory += entry;
-    put32(bytes.size());
-    put32(offset);
+    put(bytes.size(), 4);
+    put(offset, 4);
     offset += bytes.size();
     data += bytes;
   }
@@ -113,12 +117,14 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// One rectangle for each run of equal opaque pixels in a row.
+// One rectangle for each run of equal opaque pixels in a row; `extent` is
+// the width and height (the emblem's pixels when empty).
 QString Svg(const QImage& emblem, const QString& extent) {
   QString out;
   QTextStream s(&out);
-  s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << extent << "\" height=\"" << extent
-    << "\" viewBox=\"0 0 " << emblem.width() << ' ' << emblem.height() << "\" shape-rendering=\"crispEdges\">\n";
+  s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+    << (extent.isEmpty() ? QString::number(emblem.width()) : extent) << "\" height=\""
+    << (extent.isEmpty() ? QString::number(emblem.height()) : extent) << "\" viewBox=\"0 0 " << emblem.width() << ' ' << emblem.height() << "\" shape-rendering=\"crispEdges\">\n";
   for (int y = 0; y < emblem.height(); ++y) {
     for (int x = 0; x < emblem.width();) {
       const QRgb colour = emblem.pixel(x, y);
@@ -178,7 +184,7 @@ int main(int argc, char** argv) {
   }
   std::optional<QByteArray> bytes;
   if (format == "svg")
-    bytes = Svg(emblem, rest.isEmpty() ? QString::number(emblem.width()) : rest.front()).toUtf8();
+    bytes = Svg(emblem, rest.value(0)).toUtf8();
   else if (format == "png")
     bytes = Encoded(images.front(), "PNG");
   else
