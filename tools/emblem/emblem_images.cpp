@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QList>
 #include <QSaveFile>
@@ -161,9 +162,11 @@ int main(int argc, char** argv) {
   QStringList rest;
   for (int i = 4; i < argc; ++i) rest << QString::fromLocal8Bit(argv[i]);
 
-  const QImage emblem = QImage(source, "XPM").convertToFormat(QImage::Format_ARGB32);
+  QImageReader reader(source, "XPM");
+  const QImage emblem = reader.read().convertToFormat(QImage::Format_ARGB32);
   if (emblem.isNull()) {
-    std::fprintf(stderr, "emblem_images: %s is no XPM picture\n", argv[1]);
+    std::fprintf(stderr, "emblem_images: %s: %s\n", argv[1],
+                 reader.error() == QImageReader::FileNotFoundError ? "no such file" : "no XPM picture");
     return 1;
   }
   QList<QImage> images;
