@@ -247,8 +247,9 @@ class Page:
         return decode_png(data)[2](0, 0)
 
 
-def decode_png(data):
-    """(width, height, pixel(x, y) -> (r, g, b)) of an 8-bit RGB or RGBA PNG."""
+def decode_png(data, alpha=False):
+    """(width, height, pixel(x, y) -> (r, g, b)) of an 8-bit RGB or RGBA PNG;
+    with `alpha`, (r, g, b, a)."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
     at, idat, width, height, colour = 8, b"", 0, 0, 0
     while at < len(data):
@@ -288,5 +289,7 @@ def decode_png(data):
 
     def pixel(x, y):
         row = rows[y]
+        if alpha:
+            return tuple(row[x * channels:x * channels + 3]) + ((row[x * channels + 3],) if channels == 4 else (255,))
         return tuple(row[x * channels:x * channels + 3])
     return width, height, pixel
