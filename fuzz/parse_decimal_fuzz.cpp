@@ -3,7 +3,10 @@
 // selects the comma, any other the point). Properties: the two parse entry
 // points agree, the parse neither depends on nor leaves a pending fault
 // condition, and a solver value n/100 formats to the plain decimal of n,
-// which parses back to the same value.
+// which parses back to the same value. Over the software arithmetic (on
+// x86) the values pass to the x87's long double by their bits for the
+// checks (TAVOLINE_X87_BRIDGE), and the pending faults are the software
+// status word's.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -20,19 +23,29 @@
 
 namespace {
 
-// The fault conditions pending in the status word (invalid operation,
-// division by zero, overflow); the quiet ones may stay set.
+static_assert(LDBL_MANT_DIG == 64, "the checks compute in the x87's extended format");
+
+// The fault conditions pending in the arithmetic's status word (invalid
+// operation, division by zero, overflow); the quiet ones may stay set.
 unsigned short PendingFaults() {
+#if TAVOLINE_SOFT_EXTENDED
+  return arith::soft::Status() & arith::soft::kFaults;
+#else
   unsigned short sw;
   asm volatile("fnstsw %0" : "=a"(sw));
   return sw & 0x0D;
+#endif
 }
 
 // Leaves an overflow pending, as a caller's own masked step might.
 void RaiseOverflowFlag() {
+#if TAVOLINE_SOFT_EXTENDED
+  (void)arith::soft::Mul(arith::Extended(LDBL_MAX), arith::ext::FromInt(2));
+#else
   volatile long double big = LDBL_MAX;
   volatile long double twice = big * 2;
   (void)twice;
+#endif
 }
 
 bool SameValue(long double a, long double b) {
