@@ -65,7 +65,7 @@ enum class RefusalKind {
 enum class Language { kEnglish, kJapanese };
 
 // A word a message names in each language ("the roll diameter",
-// "ロール外径"), or a text as the user gave it, the same in both.
+// "巻き外径"), or a text as the user gave it, the same in both.
 struct RefusalWord {
   std::string english, japanese;
 };

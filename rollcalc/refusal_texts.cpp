@@ -32,14 +32,14 @@ constexpr auto kRefusalTexts = std::to_array<RefusalTexts>({
     {kBatchAlone, "--batch takes only --format and --mark", "--batch に付けられるのは --format と --mark だけです"},
 
     {kThreeQuantities, "give three of --roll, --core, --thickness, --length and --weight",
-     "ロール外径、巻芯外径、フィルム厚さ、フィルム長さ、重量のうち3つを入力してください"},
+     "巻き外径、コア外径、フィルム厚さ、フィルム長さ、重量のうち3つを入力してください"},
     {kThicknessOrLength, "give --thickness or --length, not both: with the weight one decides the other",
      "重量があると厚さと長さは一方から他方が決まります。フィルム厚さかフィルム長さの一方だけを入力してください"},
     {kWeightNeedsWidthAndDensity, "needs --width and --density too", "幅と密度・材質も入力してください"},
     {kWeightWithBothDiameters,
      "with --roll and --core no thickness or length follows; give --thickness or --length",
-     "ロール外径と巻芯外径からは厚さも長さも決まりません。フィルム厚さかフィルム長さを入力してください"},
-    {kTareNeedsWeight, "the core's weight needs --weight too", "巻芯重量には重量も入力してください"},
+     "巻き外径とコア外径からは厚さも長さも決まりません。フィルム厚さかフィルム長さを入力してください"},
+    {kTareNeedsWeight, "the core's weight needs --weight too", "コア重量には重量も入力してください"},
     {kDensityNeedsWidth, "the weight needs --width too", "重量の計算には幅も入力してください"},
 
     {kRangeNeedsTable, "a range FROM:TO:STEP needs rollcalc table", "範囲 FROM:TO:STEP は rollcalc table でだけ使えます"},
@@ -60,7 +60,7 @@ constexpr auto kRefusalTexts = std::to_array<RefusalTexts>({
     {kZeroOrMore, "must be 0 or more", "0以上の値を入力してください"},
     {kRangeMoreThanZero, "every value of the range must be more than 0", "範囲の値はすべて0より大きくしてください"},
     {kRangeZeroOrMore, "every value of the range must be 0 or more", "範囲の値はすべて0以上にしてください"},
-    {kCoreAsHeavy, "the core weighs as much as the roll or more", "巻芯重量がロールの重量以上です"},
+    {kCoreAsHeavy, "the core weighs as much as the roll or more", "コア重量がロールの重量以上です"},
     {kFilmWeighsNothing, "the film must weigh more than 0", "フィルムの重量が0より大きくなりません"},
 
     {kUnitNotComputed, "'{1}' is not computed here; use {2}", "「{1}」はここでは計算されません。{2}のいずれかにしてください"},

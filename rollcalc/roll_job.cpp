@@ -33,8 +33,8 @@ RefusalWord QuantityTitle(int quantity) {
   struct Title {
     std::string_view english, japanese;
   };
-  constexpr auto kTitles = std::to_array<Title>({{"the roll diameter", "ロール外径"},
-                                                        {"the core diameter", "巻芯外径"},
+  constexpr auto kTitles = std::to_array<Title>({{"the roll diameter", "巻き外径"},
+                                                        {"the core diameter", "コア外径"},
                                                         {"the film thickness", "フィルム厚さ"},
                                                         {"the film length", "フィルム長さ"},
                                                         {"the film weight", "フィルム重量"}});

@@ -27,12 +27,12 @@ struct PlannerField {
 };
 
 inline constexpr auto kPlannerFields = std::to_array<PlannerField>({
-    {"roll", "ロール外径", arith::UnitKind::Diameter, true, false},
-    {"core", "巻芯外径", arith::UnitKind::Diameter, true, false},
+    {"roll", "巻き外径", arith::UnitKind::Diameter, true, false},
+    {"core", "コア外径", arith::UnitKind::Diameter, true, false},
     {"thickness", "フィルム厚さ（1枚）", arith::UnitKind::Thickness, true, false},
     {"length", "フィルム長さ", arith::UnitKind::Length, true, false},
     {"weight", "重量（計量値）", arith::UnitKind::Weight, true, false},
-    {"tare", "巻芯重量（風袋）", arith::UnitKind::Weight, false, false},
+    {"tare", "コア重量（風袋）", arith::UnitKind::Weight, false, false},
     {"plies", "枚数（プライ）", std::nullopt, false, false},
     {"width", "幅", arith::UnitKind::Width, false, false},
     {"density", "密度・材質", arith::UnitKind::Density, false, true},

@@ -7,7 +7,7 @@
 //   {"refusal":{"option":"thickness","message":"must be more than 0",
 //               "text":"0より大きい値を入力してください"}}
 //   {"fault":"<fault text>"}          a conversion's or the row's fault
-//   {"record":[{"column":"roll","header":"roll_mm","caption":"ロール外径",
+//   {"record":[{"column":"roll","header":"roll_mm","caption":"巻き外径",
 //               "unit":"mm","text":"161.59"},...],
 //    "target":"roll","derived":"length","status":"solved"|"no solution"}
 // A table (rollcalc table, one quantity a range) answers its rows for the

@@ -115,7 +115,7 @@ with page_test.cdp.Browser() as browser:
         fill(page, {**QUESTION, "roll": "300"})
         press(page, "#plan-compute", phone)
         alone = answer(page).get("length")
-        check.equal(f"{where}: the figure under the finger", readout, f"ロール外径 300 mm：フィルム長さ {alone} m")
+        check.equal(f"{where}: the figure under the finger", readout, f"巻き外径 300 mm：フィルム長さ {alone} m")
 
     # Printed: the answer alone, as a roll label, on one page.
     page.send("Emulation.setEmulatedMedia", {"media": "print"})
