@@ -274,7 +274,9 @@ def walkthrough(build, folder):
         time.sleep(0.05)
     time.sleep(0.3)
     xdo("mouseup", "1")
-    time.sleep(0.5)
+    end = time.time() + 5  # the move loop ends on the button's release
+    while geometry(window)[:2] != (300, 50) and time.time() < end:
+        time.sleep(0.05)
     x, y, _, _ = geometry(window)
     check("the caption bar drags the window to (300, 50)", (x, y) == (300, 50), f"({x}, {y})")
     form.click("Button10")

@@ -74,9 +74,13 @@ class Prefix:
         if uid is not None:
             os.chown(work, uid, uid)
             os.chown(self.home, uid, uid)
-        # The prefix is this one alone: no build's suffix (TAVOLINE_WINE_BUILD).
+        # The prefix is this one alone: no build's suffix (TAVOLINE_WINE_BUILD),
+        # a copy of the user's template that the other tests' prefixes share.
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith("XDG_") and key != "TAVOLINE_WINE_BUILD"}
+        self.env["TAVOLINE_WINE_TEMPLATE"] = subprocess.run(
+            [os.path.join(ROOT, "scripts", "wine-setup"), "--templates"], check=True, capture_output=True,
+            text=True).stdout.strip()
         self.env.update(HOME=self.home, WINEPREFIX=self.path, TAVOLINE_WINEPREFIX=self.path, WINEDEBUG="-all",
                         USER="tester", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
 
