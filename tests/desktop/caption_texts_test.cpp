@@ -6,38 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "arith/failure_text.h"
 #include "calc/form_description.h"
+#include "tests/expected/document_text.h"
 
 namespace {
 
 namespace form = calc::form;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs of blanks and line ends as one space, so that a sentence may wrap.
-std::string Flat(std::string_view text) {
-  std::string flat;
-  for (char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\t';
-    if (blank && (flat.empty() || flat.back() == ' ')) continue;
-    flat += blank ? ' ' : c;
-  }
-  return flat;
-}
+using test_documents::Flat;
+using test_documents::Read;
 
 // The part of `text` from the line `from` to the first line after it that
 // starts with `to` (to the end when there is none).

@@ -6,8 +6,6 @@
 // to a text, or the other way round, fails here and names the text.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,29 +14,14 @@
 #include "rollcalc/columns.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/usage.h"
+#include "tests/expected/document_text.h"
 
 namespace {
 
 using arith::UnitKind;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs of blanks and line ends as one space, so that a list may wrap.
-std::string Flat(std::string_view text) {
-  std::string flat;
-  for (char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\t';
-    if (blank && (flat.empty() || flat.back() == ' ')) continue;
-    flat += blank ? ' ' : c;
-  }
-  return flat;
-}
+using test_documents::Flat;
+using test_documents::Read;
 
 const std::string kManual = Flat(Read(TAVOLINE_SOURCE_DIR "/shell/desktop/rollcalc.1.in"));
 const std::string kReadme = Flat(Read(TAVOLINE_SOURCE_DIR "/README.md"));
