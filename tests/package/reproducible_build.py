@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# The same commit built twice gives the same packages: two builds of the
-# source tree, at different times in folders of different names, with only
-# what ships (no tests, no benchmarks), compared byte for byte:
-#   reproducible_build.py SOURCE linux [CMAKE_ARGUMENT...]
-#     the Debian package (cpack)
-#   reproducible_build.py SOURCE windows TOOLCHAIN [CMAKE_ARGUMENT...]
-#     tavoline32.exe, rollcalc.exe, the ZIP, and the MSI: its tables and
+# The same commit built twice gives the same packages: what a build tree
+# shipped, compared byte for byte with one more build of the same source
+# and settings, later and in a folder of another name, with only what ships
+# (no tests, no benchmarks):
+#   reproducible_build.py SOURCE TREE linux PACKAGE [CMAKE_ARGUMENT...]
+#     the tree's Debian package (cpack)
+#   reproducible_build.py SOURCE TREE linux --twice [CMAKE_ARGUMENT...]
+#     for a tree whose programs hold their folders' paths (the sanitizers'
+#     reports name each source as it was compiled): two new builds beside
+#     it, with the shipped settings, compared with each other
+#   reproducible_build.py SOURCE TREE windows [CMAKE_ARGUMENT...]
+#     the tree's tavoline32.exe, rollcalc.exe, ZIP and MSI: its tables and
 #     streams, of which only the ones the installer must make new for
 #     every package may differ (KNOWN_MSI_DIFFERENCES); each is listed.
-# TAVOLINE_REPRODUCIBLE_JOBS sets the parallel jobs of each build.
+# CMAKE_ARGUMENT: the tree's own settings that shape what ships (build
+# type, flags, toolchain, warnings, signing). The new build lies beside the
+# tree, at the same depth: moc writes its includes as paths relative to the
+# build folder, and the programs' debug information keeps them.
+# TAVOLINE_REPRODUCIBLE_JOBS sets the build's parallel jobs.
 import filecmp
 import glob
 import os
@@ -17,7 +26,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
 
 # What wixl makes new for every package, whatever it holds: the
 # ProductCode (Product Id="*"), and the summary's package code (9) and its
@@ -34,8 +42,7 @@ def check(what, ok, detail=""):
 
 
 def build(source, folder, configure, packaging, jobs):
-    os.makedirs(folder)
-    log = open(os.path.join(folder, "..", os.path.basename(folder) + ".log"), "w")
+    log = open(os.path.join(folder, "reproducible_build.log"), "w")
     for command in ([*configure, "-S", source, "-B", folder], ["cmake", "--build", folder, f"-j{jobs}"],
                     *packaging(folder)):
         if subprocess.run(command, stdout=log, stderr=subprocess.STDOUT).returncode != 0:
@@ -64,8 +71,8 @@ def msi_rows(folder, msi):
     return tables
 
 
-def compare_msi(first, second):
-    a, b = msi_rows(os.path.dirname(first) + "/msi-a", first), msi_rows(os.path.dirname(second) + "/msi-b", second)
+def compare_msi(first, second, work):
+    a, b = msi_rows(os.path.join(work, "msi-a"), first), msi_rows(os.path.join(work, "msi-b"), second)
     differences = []
     for table in sorted(set(a) | set(b)):
         rows_a, rows_b = a.get(table, {}), b.get(table, {})
@@ -84,44 +91,46 @@ def compare_msi(first, second):
 
 
 def main():
-    source, kind, *rest = sys.argv[1:]
-    jobs = os.environ.get("TAVOLINE_REPRODUCIBLE_JOBS", str(max(1, (os.cpu_count() or 2) // 2)))
-    configure = ["cmake", "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DBUILD_TESTING=OFF", "-DTAVOLINE_BENCH=OFF"]
+    source, tree, kind, *rest = sys.argv[1:]
+    jobs = os.environ.get("TAVOLINE_REPRODUCIBLE_JOBS", str(os.cpu_count() or 2))
+    configure = ["cmake", "-DBUILD_TESTING=OFF", "-DTAVOLINE_BENCH=OFF"]
     if kind == "windows":
-        configure += [f"-DCMAKE_TOOLCHAIN_FILE={rest[0]}"]
-        rest = rest[1:]
-        # No signing here: a certificate in the environment would be used.
-        configure += ["-DTAVOLINE_SIGN_CERT=", "-DTAVOLINE_SIGN_KEY=", "-DTAVOLINE_SIGN_PASSWORD_FILE="]
         packaging = lambda folder: []  # noqa: E731  (the build makes the ZIP and the MSI)
         shipped = ["release/tavoline32.exe", "release/rollcalc.exe", "*.zip"]
+        made = {pattern: glob.glob(os.path.join(tree, pattern)) for pattern in shipped}
     else:
+        package, *rest = rest
         packaging = lambda folder: [["cpack", "-G", "DEB", "--config", f"{folder}/CPackConfig.cmake",  # noqa: E731
                                      "-B", f"{folder}/package"]]
         shipped = ["package/*.deb"]
+        made = {shipped[0]: [package] if os.path.isfile(package) else []}
     configure += rest
-    work = tempfile.mkdtemp(prefix="tavoline32-reproducible-")
+    tree = os.path.abspath(tree)
+    beside = lambda: tempfile.mkdtemp(prefix=os.path.basename(tree) + "-reproducible-",  # noqa: E731
+                                      dir=os.path.dirname(tree))
+    folder, first = beside(), None
     try:
-        folders = [os.path.join(work, "first"), os.path.join(work, "second-build-elsewhere")]
-        # The second starts later, so that every time of the build differs.
-        with ThreadPoolExecutor(2) as pool:
-            runs = [pool.submit(build, source, folders[0], configure, packaging, jobs)]
-            subprocess.run(["sleep", "2"])
-            runs.append(pool.submit(build, source, folders[1], configure, packaging, jobs))
-            for run in runs:
-                run.result()
+        if kind == "linux" and package == "--twice":
+            first = beside()
+            build(source, first, configure, packaging, jobs)
+            made = {pattern: glob.glob(os.path.join(first, pattern)) for pattern in shipped}
+        build(source, folder, configure, packaging, jobs)
         for pattern in shipped:
-            found = [sorted(glob.glob(os.path.join(folder, pattern))) for folder in folders]
-            check(f"{pattern} made by both builds", len(found[0]) == len(found[1]) == 1, str(found))
+            found = [made[pattern], sorted(glob.glob(os.path.join(folder, pattern)))]
+            check(f"{pattern} made by the tree and by the new build", len(found[0]) == len(found[1]) == 1,
+                  str(found))
             if len(found[0]) == len(found[1]) == 1:
                 check(f"{os.path.basename(found[0][0])} is the same bytes in both builds",
                       filecmp.cmp(found[0][0], found[1][0], shallow=False))
         if kind == "windows":
-            msis = [glob.glob(os.path.join(folder, "*.msi")) for folder in folders]
+            msis = [glob.glob(os.path.join(tree, "*.msi")), glob.glob(os.path.join(folder, "*.msi"))]
             check("an MSI made by both builds", all(len(m) == 1 for m in msis), str(msis))
             if all(len(m) == 1 for m in msis):
-                compare_msi(msis[0][0], msis[1][0])
+                compare_msi(msis[0][0], msis[1][0], folder)
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        for built in (folder, first):
+            if built:
+                shutil.rmtree(built, ignore_errors=True)
     print(f"{len(failures)} failed" if failures else "reproducible: passed")
     return 1 if failures else 0
 
