@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Puts the page together from its template (cmake -P, at build time):
 #   -DTEMPLATE= -DPARTS= (the folder of page_parts' output) -DMODULE_JS=
-#   -DPAGE_JS= -DPICTURE_JS= -DPLANNER_JS= -DUPDATE_JS= -DPAGE_CSS= -DPLANNER_CSS= -DCAPTION= -DBOX_TITLE= -DVERSION= -DSINGLE= -DAPP=
+#   -DFIT_JS= -DPAGE_JS= -DPICTURE_JS= -DPLANNER_JS= -DUPDATE_JS= -DPAGE_CSS= -DPLANNER_CSS= -DCAPTION= -DBOX_TITLE= -DVERSION= -DSINGLE= -DAPP=
 # SINGLE: the self-contained file (module, style and emblem inside; no
 # manifest, no service worker), for a disk, a share or a mail. APP: the
 # folder of the installable page served over HTTP (index.html with its
 # manifest, icons and service worker).
 cmake_minimum_required(VERSION 3.25)  # no @VAR@ references in quoted arguments
-foreach(var TEMPLATE PARTS MODULE_JS PAGE_JS PICTURE_JS PLANNER_JS UPDATE_JS PAGE_CSS PLANNER_CSS CAPTION BOX_TITLE VERSION SINGLE APP SOURCE)
+foreach(var TEMPLATE PARTS MODULE_JS FIT_JS PAGE_JS PICTURE_JS PLANNER_JS UPDATE_JS PAGE_CSS PLANNER_CSS CAPTION BOX_TITLE VERSION SINGLE APP SOURCE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")
   endif()
@@ -24,6 +24,8 @@ file(READ ${MODULE_JS} module_js)
 file(READ ${PLANNER_JS} planner_js)
 file(READ ${UPDATE_JS} update_js)
 file(READ ${PAGE_JS} page_js)
+# The form's size, right after the form (form_fit.js).
+file(READ ${FIT_JS} fit_js)
 # The picture of the roll first: the page's script draws with it.
 file(READ ${PICTURE_JS} picture_js)
 set(page_js "${picture_js}\n${planner_js}${update_js}${page_js}")
@@ -41,6 +43,7 @@ function(fill out head)
     string(REPLACE "@${key}@" "${value}" text "${text}")
   endforeach()
   # The scripts last, so that nothing in them is taken for a placeholder.
+  string(REPLACE "@FIT_JS@" "${fit_js}" text "${text}")
   string(REPLACE "@MODULE_JS@" "${module_js}" text "${text}")
   string(REPLACE "@PAGE_JS@" "${page_js}" text "${text}")
   file(WRITE ${out} "${text}")

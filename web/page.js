@@ -6,35 +6,10 @@
 "use strict";
 (() => {
   const formElement = document.getElementById("form");
-  const frame = document.getElementById("frame");
   const box = document.getElementById("box");
   const boxText = document.getElementById("box-text");
   const fields = new Map();  // field number -> input
   for (const input of formElement.querySelectorAll("input[data-field]")) fields.set(Number(input.dataset.field), input);
-
-  // The form keeps its proportions and fills the viewport's width (up to
-  // twice its designed size on a wide screen), and its height where that is
-  // lower (a phone held sideways), though never below the scale that gives a
-  // finger its target. Too narrow for that, the style sheet re-flows the
-  // controls instead (--reflowed): then nothing is scaled.
-  const formStyle = getComputedStyle(formElement);
-  const designedWidth = Number(formStyle.getPropertyValue("--client-width"));
-  const designedHeight = Number(formStyle.getPropertyValue("--client-height"));
-  const leastScale = Number(formStyle.getPropertyValue("--narrowest-scaled-width")) / designedWidth;
-  function fit() {
-    const reflowed = formStyle.getPropertyValue("--reflowed").trim() === "1";
-    document.documentElement.classList.toggle("reflowed", reflowed);
-    const view = document.documentElement;
-    const scale = reflowed ? 1 : Math.min(view.clientWidth / designedWidth, 2,
-                                          Math.max(view.clientHeight / designedHeight, leastScale));
-    formElement.style.transform = reflowed ? "" : `scale(${scale})`;
-    frame.style.width = reflowed ? "" : `${designedWidth * scale}px`;
-    frame.style.height = reflowed ? "" : `${designedHeight * scale}px`;
-    formElement.dataset.scale = String(scale);
-    box.style.zoom = String(scale);  // the boxes at the form's size
-  }
-  fit();
-  window.addEventListener("resize", fit);
 
   // The decimal mark of the browser's language, as the desktop takes its
   // locale's.
