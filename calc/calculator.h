@@ -44,6 +44,7 @@ class Calculator {
 
   // `decimalMark` is the mark of the field texts (read once at start).
   explicit Calculator(char decimalMark);
+  char DecimalMark() const { return decimalMark_; }
 
   // Field k (1 to 4) holds quantity k.
   const std::string& Text(int k) const;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -61,6 +62,15 @@ struct Control {
   std::string_view accessible_name;         // what a screen reader calls it
   std::string_view accessible_description;  // and what it says it does
 };
+
+// What a screen reader calls `c` where the field texts' decimal mark is
+// `decimal_mark`: its accessible name, but the decimal point key by the
+// mark it types, as every keypad key is called by what it types.
+inline std::string AccessibleName(const Control& c, char decimal_mark) {
+  if (c.action.kind == ActionKind::kKeypad && c.action.character == kDecimalPointKey)
+    return std::string(1, decimal_mark);
+  return std::string(c.accessible_name);
+}
 
 namespace detail {
 

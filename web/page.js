@@ -102,6 +102,10 @@
           input.classList.add(colour);
         });
       }
+      // The names that depend on the locale (the decimal point key's: the mark it types).
+      for (const [index, name] of Object.entries(answer.names || {})) {
+        formElement.querySelector(`[data-control="${Number(index)}"]`).setAttribute("aria-label", name);
+      }
       if (answer.focus) focusField(fields.get(answer.focus));
       if (answer.fault !== undefined) showFault(answer.fault);
       if (answer.notice !== undefined) showBox(answer.notice);

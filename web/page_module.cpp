@@ -76,6 +76,7 @@ struct Page {
   PageWindow window;
   calc::FormDispatch dispatch;
   std::string answer;  // the last JSON handed out, alive until the next call
+  bool names_due = true;  // the first answer names the controls whose name is the locale's
 };
 
 std::unique_ptr<Page> page;
@@ -112,6 +113,18 @@ const char* BuildAnswer() {
     member("focus");
     out += std::to_string(painted.focus);
   }
+  if (page->names_due) {
+    member("names");
+    std::string names = "{";
+    for (std::size_t i = 0; i < calc::form::kControls.size(); ++i) {
+      const calc::form::Control& control = calc::form::kControls[i];
+      const std::string name = calc::form::AccessibleName(control, c.DecimalMark());
+      if (name == control.accessible_name) continue;
+      if (names.size() > 1) names += ',';
+      names += Quoted(std::to_string(i)) + ":" + Quoted(name);
+    }
+    out += names + "}";
+  }
   if (page->host.fault) {
     member("fault");
     out += Quoted(*page->host.fault);
@@ -121,6 +134,7 @@ const char* BuildAnswer() {
     out += Quoted(*page->host.notice);
   }
   page->window.painted = {};
+  page->names_due = false;
   page->host.fault.reset();
   page->host.notice.reset();
   page->answer = out + "}";

@@ -3,6 +3,7 @@
 
 #include <oleacc.h>
 
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -46,7 +47,8 @@ LONG RoleOf(form::ControlKind kind) {
 // (but for fields) role; every other question goes to the system's object.
 class NamedAccessible final : public IAccessible {
  public:
-  NamedAccessible(IAccessible* inner, const form::Control& control) : inner_(inner), control_(control) {}
+  NamedAccessible(IAccessible* inner, const form::Control& control, char decimal_mark)
+      : inner_(inner), control_(control), decimal_mark_(decimal_mark) {}
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
@@ -88,7 +90,7 @@ class NamedAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!IsSelf(child)) return inner_->get_accName(child, name);
     if (name == nullptr) return E_POINTER;
-    *name = Copy(control_.accessible_name);
+    *name = Copy(form::AccessibleName(control_, decimal_mark_));
     return *name != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
@@ -151,15 +153,16 @@ class NamedAccessible final : public IAccessible {
 
   IAccessible* inner_;
   const form::Control& control_;
+  const char decimal_mark_;
   LONG references_ = 1;
 };
 #pragma GCC diagnostic pop
 
-LRESULT AnswerClientObject(HWND control, WPARAM wParam, const form::Control& description) {
+LRESULT AnswerClientObject(HWND control, WPARAM wParam, const form::Control& description, char decimal_mark) {
   IAccessible* inner = nullptr;
   if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&inner))))
     return 0;
-  auto* named = new (std::nothrow) NamedAccessible(inner, description);
+  auto* named = new (std::nothrow) NamedAccessible(inner, description, decimal_mark);
   if (named == nullptr) {
     inner->Release();
     return 0;
@@ -172,26 +175,31 @@ LRESULT AnswerClientObject(HWND control, WPARAM wParam, const form::Control& des
 // Where a control keeps what its subclass needs.
 constexpr wchar_t kDescriptionProperty[] = L"tavoline32.accessible";
 constexpr wchar_t kProcedureProperty[] = L"tavoline32.accessible.proc";
+constexpr wchar_t kDecimalMarkProperty[] = L"tavoline32.accessible.mark";
 
 LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto* description = static_cast<const form::Control*>(GetPropW(control, kDescriptionProperty));
   const auto previous = reinterpret_cast<WNDPROC>(GetPropW(control, kProcedureProperty));
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && description != nullptr) {
-    const LRESULT result = AnswerClientObject(control, wParam, *description);
+    const auto mark = static_cast<char>(reinterpret_cast<std::uintptr_t>(GetPropW(control, kDecimalMarkProperty)));
+    const LRESULT result = AnswerClientObject(control, wParam, *description, mark);
     if (result > 0) return result;
   }
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     RemovePropW(control, kDescriptionProperty);
     RemovePropW(control, kProcedureProperty);
+    RemovePropW(control, kDecimalMarkProperty);
   }
   return CallWindowProcW(previous, control, message, wParam, lParam);
 }
 
 }  // namespace
 
-void GiveAccessibleName(HWND control, const form::Control& description) {
+void GiveAccessibleName(HWND control, const form::Control& description, char decimal_mark) {
   SetPropW(control, kDescriptionProperty, const_cast<form::Control*>(&description));
+  SetPropW(control, kDecimalMarkProperty,
+           reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(static_cast<unsigned char>(decimal_mark))));
   SetPropW(control, kProcedureProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
   SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AccessibleProc));
 }

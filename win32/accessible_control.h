@@ -12,8 +12,9 @@
 namespace win32 {
 
 // From now on `control` answers WM_GETOBJECT for OBJID_CLIENT with the
-// system's object for it, named and described as `description` says.
+// system's object for it, named and described as `description` says (the
+// decimal point key by `decimal_mark`, the mark it types).
 // `description` must outlive the control (the form description does).
-void GiveAccessibleName(HWND control, const calc::form::Control& description);
+void GiveAccessibleName(HWND control, const calc::form::Control& description, char decimal_mark);
 
 }  // namespace win32

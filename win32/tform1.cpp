@@ -212,7 +212,7 @@ void TForm1::BuildControls(HINSTANCE instance) {
           SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::FieldProc)));
     }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(c.kind)]), FALSE);
-    GiveAccessibleName(control, c);
+    GiveAccessibleName(control, c, model_.DecimalMark());
     if (c.tab_order != form::kNoTabStop) tabOrder_[static_cast<std::size_t>(c.tab_order)] = control;
   }
 }

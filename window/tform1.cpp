@@ -81,7 +81,7 @@ void TForm1::BuildControls() {
     QWidget* control = CreateControl(c);
     control->setObjectName(QString::fromUtf8(c.name));
     control->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
-    control->setAccessibleName(QString::fromUtf8(c.accessible_name));
+    control->setAccessibleName(QString::fromStdString(form::AccessibleName(c, calc_.DecimalMark())));
     control->setAccessibleDescription(QString::fromUtf8(c.accessible_description));
     if (c.tab_order != form::kNoTabStop) focus_chain[c.tab_order] = control;
   }

@@ -55,6 +55,13 @@ with page_test.cdp.Browser(extra_args=("--lang=de-DE", "--accept-lang=de-DE")) a
         for key in ("Button18", "Button21", "Button15"):
             press(key)
         check.equal(f"{where}: the keypad types 2,5", page.value("Edit3"), "2,5")
+        check.equal(f"{where}: 「・」 is called by the mark it types", page.evaluate(
+            "document.querySelector('[data-name=\"Button21\"]').getAttribute('aria-label')"), ",")
         press("Button1")
         check.equal(f"{where}: the roll of 2,5 as rollcalc computes it", page.value("Edit1"), expected)
+# Under Japanese settings the key keeps the name of the form's description.
+with page_test.cdp.Browser(extra_args=("--lang=ja-JP", "--accept-lang=ja-JP")) as browser:
+    page = page_test.open_page(browser, args.page, width=1280, height=800)
+    check.equal("ja: 「・」 is called by the full stop it types", page.evaluate(
+        "document.querySelector('[data-name=\"Button21\"]').getAttribute('aria-label')"), ".")
 check.end()

@@ -4,6 +4,7 @@
 // and the behaviours that only a real window shows (all clear, the white
 // and silver painting, a settings file that cannot be read at start).
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -328,8 +329,26 @@ TEST(Win32WindowStart, AnUnreadableSettingsFileIsReportedAndTheKeypadWorks) {
   EXPECT_EQ(window.Text("Edit1"), "7");
 }
 
+// What a screen reader hears for control `name` of `window`.
+std::wstring AccessibleNameOf(const Win32Window& window, const char* name) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window.Control(name), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&object))))
+    return L"<no object>";
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  std::wstring read = L"<no name>";
+  if (SUCCEEDED(object->get_accName(self, &text)) && text != nullptr) read.assign(text, SysStringLen(text));
+  SysFreeString(text);
+  object->Release();
+  return read;
+}
+
 // With a comma for the decimal mark 「・」 types the comma, and the result
-// is rollcalc's under de_DE (rollcalc 1 76 2,5 3000: 123,8).
+// is rollcalc's under de_DE (rollcalc 1 76 2,5 3000: 123,8); a screen
+// reader calls the key by the comma it types.
 TEST(Win32WindowStart, TheDecimalKeyTypesTheMarkOfTheRegionalSettings) {
   FakeHost host;
   Win32Window window(host, ',');
@@ -341,6 +360,10 @@ TEST(Win32WindowStart, TheDecimalKeyTypesTheMarkOfTheRegionalSettings) {
   EXPECT_EQ(window.Text("Edit3"), "2,5");
   window.Click("Button1");
   EXPECT_EQ(window.Text("Edit1"), "123,8");
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  EXPECT_EQ(AccessibleNameOf(window, "Button21"), L",");
+  EXPECT_EQ(AccessibleNameOf(window, "Button20"), L"0");
+  CoUninitialize();
 }
 
 TEST(Win32WindowStart, RestoresTheSavedPosition) {

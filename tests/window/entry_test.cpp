@@ -55,7 +55,8 @@ TEST_F(EntryTest, KeypadAppendsAtTheEndWhateverIsSelected) {
 }
 
 // Under a German locale 「・」 types the comma the fields are read with, and
-// the result is rollcalc's under de_DE (rollcalc 1 76 2,5 3000: 123,8).
+// the result is rollcalc's under de_DE (rollcalc 1 76 2,5 3000: 123,8); a
+// screen reader calls the key by the comma it types.
 class GermanEntryTest : public WindowTest {
  protected:
   GermanEntryTest() { mark_ = ','; }
@@ -69,6 +70,7 @@ TEST_F(GermanEntryTest, TheDecimalKeyTypesTheComma) {
   EXPECT_EQ(Text(3), "2,5");
   Click("Button1");
   EXPECT_EQ(Text(1), "123,8");
+  EXPECT_EQ(Find("Button21")->accessibleName(), ",");
 }
 
 TEST_F(EntryTest, KeypadBuildsAnyTextAndComputeJudgesIt) {
