@@ -76,13 +76,14 @@ struct Page {
   PageWindow window;
   calc::FormDispatch dispatch;
   std::string answer;  // the last JSON handed out, alive until the next call
-  bool names_due = true;  // the first answer names the controls whose name is the locale's
 };
 
 std::unique_ptr<Page> page;
 
-// What the window painted and the boxes to show since the last answer.
-const char* BuildAnswer() {
+// What the window painted and the boxes to show since the last answer;
+// `with_names`: also the controls whose accessible name is the locale's
+// (the start's answer).
+const char* BuildAnswer(bool with_names) {
   const calc::Calculator& c = page->calculator;
   const calc::Outcome& painted = page->window.painted;
   std::string out = "{";
@@ -113,7 +114,7 @@ const char* BuildAnswer() {
     member("focus");
     out += std::to_string(painted.focus);
   }
-  if (page->names_due) {
+  if (with_names) {
     member("names");
     std::string names = "{";
     for (std::size_t i = 0; i < calc::form::kControls.size(); ++i) {
@@ -134,7 +135,6 @@ const char* BuildAnswer() {
     out += Quoted(*page->host.notice);
   }
   page->window.painted = {};
-  page->names_due = false;
   page->host.fault.reset();
   page->host.notice.reset();
   page->answer = out + "}";
@@ -148,9 +148,9 @@ const char* Unanswered() noexcept {
   return text.c_str();
 }
 
-const char* Answer() noexcept {
+const char* Answer(bool with_names = false) noexcept {
   try {
-    return BuildAnswer();
+    return BuildAnswer(with_names);
   } catch (...) {
     return Unanswered();
   }
@@ -176,7 +176,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_start(int mark) {
   }
   page->calculator.FormCreate();
   page->dispatch.Activate();
-  return Answer();
+  return Answer(/*with_names=*/true);
 }
 
 // The click of control `index` (of calc::form::kControls): a button's press

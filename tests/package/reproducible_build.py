@@ -97,14 +97,19 @@ def main():
     if kind == "windows":
         packaging = lambda folder: []  # noqa: E731  (the build makes the ZIP and the MSI)
         shipped = ["release/tavoline32.exe", "release/rollcalc.exe", "*.zip"]
-        made = {pattern: glob.glob(os.path.join(tree, pattern)) for pattern in shipped}
     else:
         package, *rest = rest
         packaging = lambda folder: [["cpack", "-G", "DEB", "--config", f"{folder}/CPackConfig.cmake",  # noqa: E731
                                      "-B", f"{folder}/package"]]
         shipped = ["package/*.deb"]
-        made = {shipped[0]: [package] if os.path.isfile(package) else []}
     configure += rest
+    # What a build in `folder` shipped, by pattern.
+    shipped_in = lambda folder: {pattern: sorted(glob.glob(os.path.join(folder, pattern)))  # noqa: E731
+                                 for pattern in shipped}
+    if kind == "windows":
+        made = shipped_in(tree)
+    else:
+        made = {shipped[0]: [package] if os.path.isfile(package) else []}
     tree = os.path.abspath(tree)
     beside = lambda: tempfile.mkdtemp(prefix=os.path.basename(tree) + "-reproducible-",  # noqa: E731
                                       dir=os.path.dirname(tree))
@@ -113,10 +118,11 @@ def main():
         if kind == "linux" and package == "--twice":
             first = beside()
             build(source, first, configure, packaging, jobs)
-            made = {pattern: glob.glob(os.path.join(first, pattern)) for pattern in shipped}
+            made = shipped_in(first)
         build(source, folder, configure, packaging, jobs)
+        again = shipped_in(folder)
         for pattern in shipped:
-            found = [made[pattern], sorted(glob.glob(os.path.join(folder, pattern)))]
+            found = [made[pattern], again[pattern]]
             check(f"{pattern} made by the tree and by the new build", len(found[0]) == len(found[1]) == 1,
                   str(found))
             if len(found[0]) == len(found[1]) == 1:
