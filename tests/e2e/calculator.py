@@ -47,7 +47,8 @@ class Calculator:
         self.log = open(os.path.join(self.folder, "output.log"), "wb")
         self.process = self.session.spawn([*LAUNCHER, self.exe, *args], cwd=self.session.tmp, stdout=self.log,
                                           stderr=subprocess.STDOUT, env={**self.session.env, **env})
-        self.window = self.session.wait_window(TITLE_RE, timeout=START_TIMEOUT)
+        self.window = self.session.wait_window(TITLE_RE, timeout=START_TIMEOUT, process=self.process,
+                                               log=self.log.name)
         self.session.wait_until_active(self.window)
         self.focus = "Edit1"
         return self

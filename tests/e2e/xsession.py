@@ -174,9 +174,18 @@ class XSession:
     def visible_windows(self, name_regex):
         return [int(w) for w in self.query(["xdotool", "search", "--onlyvisible", "--name", name_regex]).split()]
 
-    def wait_window(self, name_regex, timeout=15.0):
-        return wait_until(f"visible window named {name_regex!r}",
-                          lambda: (self.visible_windows(name_regex) or [None])[0], timeout)
+    def wait_window(self, name_regex, timeout=15.0, process=None, log=None):
+        """The first visible window named so. With the `process` that is to
+        show it, a process that ends first fails at once, with its output
+        (the file `log`) in the message."""
+        def probe():
+            found = (self.visible_windows(name_regex) or [None])[0]
+            if found is None and process is not None and process.poll() is not None:
+                output = open(log, errors="replace").read() if log else ""
+                raise AssertionError(f"the program ended (exit {process.returncode}) before a window named "
+                                     f"{name_regex!r} showed: {output}")
+            return found
+        return wait_until(f"visible window named {name_regex!r}", probe, timeout)
 
     def wait_window_gone(self, window, timeout=10.0):
         wait_until(f"window {window:#x} to go", lambda: not self.is_viewable(window), timeout)

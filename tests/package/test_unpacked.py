@@ -85,11 +85,21 @@ class UnpackedPackage(unittest.TestCase):
         env = {k: v for k, v in session.env.items() if k not in ("XDG_CONFIG_HOME", "XDG_RUNTIME_DIR")}
         env["HOME"] = home
         program = os.path.join(self.root, "usr/bin/tavoline32")
+        launcher = list(LAUNCHER)
+        if launcher and not launcher[0].startswith("/usr/"):
+            # The emulator's launcher lies in the checkout, which the other
+            # user may not reach (one under /root, or in a home folder of
+            # mode 700): a copy of it in a folder of its own.
+            folder = tempfile.mkdtemp(prefix="tavoline-launcher-")
+            self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+            os.chmod(folder, 0o755)
+            launcher[0] = shutil.copy(launcher[0], folder)
         log = open(os.path.join(home, "output.log"), "wb")
         self.addCleanup(log.close)
         calc = session.spawn(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
-                              *LAUNCHER, program], env=env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
-        window = session.wait_window("^Tavoline32 " + re.escape(VERSION) + "$", timeout=START_TIMEOUT)
+                              *launcher, program], env=env, cwd=home, stdout=log, stderr=subprocess.STDOUT)
+        window = session.wait_window("^Tavoline32 " + re.escape(VERSION) + "$", timeout=START_TIMEOUT,
+                                     process=calc, log=log.name)
         session.wait_until_active(window)
         # the installed program computes: the typical roll from the keyboard
         form = Calculator(session, program, os.path.dirname(program))

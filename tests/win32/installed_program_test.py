@@ -71,9 +71,18 @@ class Prefix:
         self.home = os.path.join(work, "home")
         self.path = os.path.join(self.home, "prefix")
         os.makedirs(self.home)
+        self.setup_script = os.path.join(ROOT, "scripts", "wine-setup")
         if uid is not None:
             os.chown(work, uid, uid)
             os.chown(self.home, uid, uid)
+            # The other user may not reach the checkout (one under /root, or
+            # in a home folder of mode 700): the set-up script and the
+            # launcher it calls, copied where that user can read them.
+            scripts = os.path.join(work, "scripts")
+            os.makedirs(scripts)
+            for name in ("wine-setup", "wine-run"):
+                shutil.copy(os.path.join(ROOT, "scripts", name), scripts)
+            self.setup_script = os.path.join(scripts, "wine-setup")
         # The prefix is this one alone: no build's suffix (TAVOLINE_WINE_BUILD),
         # a copy of the user's template that the other tests' prefixes share.
         self.env = {key: value for key, value in os.environ.items()
@@ -90,7 +99,7 @@ class Prefix:
         return ["setpriv", f"--reuid={self.uid}", f"--regid={self.uid}", "--clear-groups", *args]
 
     def setup(self):
-        subprocess.run(self.command([os.path.join(ROOT, "scripts", "wine-setup")]), env=self.env, check=True,
+        subprocess.run(self.command([self.setup_script]), env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def wine(self, *args, bits=64, **kw):
