@@ -181,7 +181,10 @@ class XSession:
         def probe():
             found = (self.visible_windows(name_regex) or [None])[0]
             if found is None and process is not None and process.poll() is not None:
-                output = open(log, errors="replace").read() if log else ""
+                output = ""
+                if log:
+                    with open(log, errors="replace") as f:
+                        output = f.read()
                 raise AssertionError(f"the program ended (exit {process.returncode}) before a window named "
                                      f"{name_regex!r} showed: {output}")
             return found
