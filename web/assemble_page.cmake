@@ -13,6 +13,21 @@ foreach(var TEMPLATE PARTS MODULE_JS FIT_JS PAGE_CSS PLANNER_CSS CAPTION BOX_TIT
     message(FATAL_ERROR "assemble_page: ${var} is not set")
   endif()
 endforeach()
+# The page's scripts (page_scripts.cmake), checked before anything is
+# read: a script of the folder that no list names would be left out of the
+# page unseen, and a listed one must be there.
+include(${SOURCE}/page_scripts.cmake)
+file(GLOB folder_scripts RELATIVE ${SOURCE} ${SOURCE}/*.js)
+get_filename_component(fit_name ${FIT_JS} NAME)
+list(REMOVE_ITEM folder_scripts ${page_scripts} ${fit_name} service-worker.js)
+if(folder_scripts)
+  message(FATAL_ERROR "assemble_page: ${folder_scripts} in no list of the page's scripts (page_scripts.cmake)")
+endif()
+foreach(script ${page_scripts})
+  if(NOT EXISTS ${SOURCE}/${script})
+    message(FATAL_ERROR "assemble_page: ${script}, named in page_scripts.cmake, is missing")
+  endif()
+endforeach()
 file(READ ${TEMPLATE} page)
 file(READ ${PARTS}/form.html form_html)
 file(READ ${PARTS}/planner.html planner_html)
@@ -23,15 +38,7 @@ string(APPEND page_css "${planner_css}")
 file(READ ${MODULE_JS} module_js)
 # The form's size, right after the form (form_fit.js).
 file(READ ${FIT_JS} fit_js)
-# The page's scripts as one strict script, in their order. A script of the
-# folder that no list names would be left out of the page unseen: refused.
-include(${SOURCE}/page_scripts.cmake)
-file(GLOB folder_scripts RELATIVE ${SOURCE} ${SOURCE}/*.js)
-get_filename_component(fit_name ${FIT_JS} NAME)
-list(REMOVE_ITEM folder_scripts ${page_scripts} ${fit_name} service-worker.js)
-if(folder_scripts)
-  message(FATAL_ERROR "assemble_page: ${folder_scripts} in no list of the page's scripts (page_scripts.cmake)")
-endif()
+# The page's scripts as one strict script, in their order.
 set(page_js "\"use strict\";\n")
 foreach(script ${page_scripts})
   file(READ ${SOURCE}/${script} script_js)
