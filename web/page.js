@@ -8,7 +8,7 @@
 (() => {
   const byId = (id) => document.getElementById(id);
   const boxes = new MessageBox(byId("box"));
-  const mark = () => DecimalMark.ofBrowser().charCodeAt(0);
+  const markCode = () => DecimalMark.ofBrowser().charCodeAt(0);
 
   // rollcalc --batch on bytes (or a text), for the tests and the curious:
   // the same code as the command-line tool's; the output's bytes.
@@ -32,9 +32,9 @@
     window.rollcalcBatch = batchOf(module);
     // The planner's questions: rollcalc's named arguments, one a line.
     PlannerForm.start(byId("planner"), (name, args) => JSON.parse(module.ccall(name, "string", ["string", "number"],
-      [args.join("\n"), mark()])), (text) => boxes.showFault(text));
+      [args.join("\n"), markCode()])), (text) => boxes.showFault(text));
 
-    answers.paint(call("web_start", mark()));
+    answers.paint(call("web_start", markCode()));
     answers.fields.get(1).focus();
     performance.mark("tavoline32-ready");
     document.documentElement.dataset.ready = "true";
