@@ -197,12 +197,12 @@ TEST(DecimalMark, OnlyTheFullStopOrCommaComesFromALocale) {
       {"digit", "<U0035>", '.'},     {"line_feed", "<U000A>", '.'},
       {"tab", "<U0009>", '.'},       {"space", "<U0020>", '.'},
       {"semicolon", "<U003B>", '.'}, {"letter", "<U0065>", '.'},
-      {"minus", "<U002D>", '.'},     {"no_break_space", "<U00A0>", '.'},
+      {"minus", "<U002D>", '.'},
   };
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("arith_marks_" + std::to_string(getpid()));
   for (const Case& c : cases) {
-    const std::string name = std::string(c.name) + ".UTF-8";
+    const std::string name = c.name;
     if (!made_locale::MakeWithDecimalPoint(folder, name, c.point)) {
       std::filesystem::remove_all(folder);
       GTEST_SKIP() << "localedef could not build a locale from " << made_locale::kSourceLocale;

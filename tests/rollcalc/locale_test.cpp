@@ -109,8 +109,8 @@ class OddMarkLocale : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = fs::temp_directory_path() / ("rollcalc_marks_" + std::to_string(::getpid()));
-    built_ = made_locale::MakeWithDecimalPoint(dir_, "digit.UTF-8", "<U0035>") &&
-             made_locale::MakeWithDecimalPoint(dir_, "line_feed.UTF-8", "<U000A>");
+    built_ = made_locale::MakeWithDecimalPoint(dir_, "digit", "<U0035>") &&
+             made_locale::MakeWithDecimalPoint(dir_, "line_feed", "<U000A>");
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -140,14 +140,14 @@ TEST_F(OddMarkLocale, EveryFormReadsAndWritesTheFullStop) {
   std::vector<std::string> csv = table;
   csv.insert(csv.end(), {"--format", "csv"});
   const Case cases[] = {
-      {"digit.UTF-8", {"4", "318.23", "76", "25"}, ""},
-      {"digit.UTF-8", {"2", "2525", "25", "3000"}, ""},
-      {"digit.UTF-8", {"--core", "76", "--thickness", "25", "--length", "3000"}, ""},
-      {"digit.UTF-8", {"--materials"}, ""},
-      {"digit.UTF-8", table, ""},
-      {"line_feed.UTF-8", {"--batch"}, "1\t76\t25\t3000\n4\t318.23\t76\t25\n2\t2525\t25\t3000\n"},
-      {"line_feed.UTF-8", {"--core", "76", "--thickness", "25", "--length", "3000", "--unit", "in"}, ""},
-      {"line_feed.UTF-8", csv, ""},
+      {"digit", {"4", "318.23", "76", "25"}, ""},
+      {"digit", {"2", "2525", "25", "3000"}, ""},
+      {"digit", {"--core", "76", "--thickness", "25", "--length", "3000"}, ""},
+      {"digit", {"--materials"}, ""},
+      {"digit", table, ""},
+      {"line_feed", {"--batch"}, "1\t76\t25\t3000\n4\t318.23\t76\t25\n2\t2525\t25\t3000\n"},
+      {"line_feed", {"--core", "76", "--thickness", "25", "--length", "3000", "--unit", "in"}, ""},
+      {"line_feed", csv, ""},
   };
   for (const Case& c : cases) {
     const ProcessResult expected = Rollcalc(c.args, c.input);
@@ -160,7 +160,7 @@ TEST_F(OddMarkLocale, EveryFormReadsAndWritesTheFullStop) {
 
 // A whole number with the locale's odd mark in it stays whole.
 TEST_F(OddMarkLocale, DigitIsNoMark) {
-  EXPECT_EQ(Run("digit.UTF-8", {"2", "2525", "25", "3000"}).out, "2506.02\n");
+  EXPECT_EQ(Run("digit", {"2", "2525", "25", "3000"}).out, "2506.02\n");
 }
 
 }  // namespace
