@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "arith/decimal_text.h"
@@ -15,6 +16,7 @@
 #include "rollcalc/columns.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/usage.h"
+#include "rollcalc/value_text.h"
 #include "tests/expected/document_text.h"
 
 namespace {
@@ -155,6 +157,20 @@ TEST(Lists, ManualNamesTheDecimalsOfEveryUnitThatUnitShows) {
   }
   expected = "as the figures below are: " + expected + ".";
   EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's --unit should list: " << expected;
+}
+
+// The manual's example of a unit refused reads as the program refuses it,
+// every unit of the diameters named.
+TEST(Lists, ManualsRefusedUnitIsTheProgramsRefusal) {
+  const rollcalc::ValueOutcome outcome = rollcalc::ParseValue("300um", UnitKind::Diameter, '.');
+  const auto* error = std::get_if<rollcalc::ValueError>(&outcome);
+  ASSERT_NE(error, nullptr);
+  std::string expected = ".BR \"rollcalc: \\-\\-roll: ";
+  for (char c : rollcalc::RefusalText(error->kind, error->values, rollcalc::Language::kEnglish)) {
+    expected += c == '\'' ? std::string("\\(aq") : c == '-' ? std::string("\\-") : std::string(1, c);
+  }
+  expected += "\" .";
+  EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's refused unit should read: " << expected;
 }
 
 TEST(Lists, ManualAndMaterialsAgree) {
