@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "arith/decimal_text.h"
+#include "arith/extended.h"
 #include "arith/units.h"
 #include "rollcalc/columns.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/usage.h"
+#include "rollcalc/value_text.h"
 #include "tests/expected/document_text.h"
 
 namespace {
@@ -95,6 +98,79 @@ TEST(Lists, ManualTableNamesEveryUnitAndFactor) {
         Joined(factors, "", "", ", ") + " (" + std::string(arith::BaseUnit(k.kind).name == "um" ? "\\(*mm" : arith::BaseUnit(k.kind).name) + ")";
     EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's table of units should have: " << expected;
   }
+}
+
+// "a, b and c", as the manual's sentences list.
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+// The width takes every unit of the diameters, each by the same factor, and
+// the units the manual names beside them with their factors.
+TEST(Lists, ManualNamesTheWidthsOwnUnitsAndFactors) {
+  std::vector<std::string> names, factors;
+  for (const arith::Unit& unit : arith::Units()) {
+    if (unit.kind != UnitKind::Width) continue;
+    const arith::Unit* diameter = arith::FindUnit(UnitKind::Diameter, unit.name);
+    if (diameter != nullptr) {
+      EXPECT_TRUE(arith::ext::SameBits(diameter->factor, unit.factor)) << unit.name;
+      continue;
+    }
+    names.emplace_back(unit.name);
+    factors.push_back(arith::FormatDecimal(unit.factor, '.'));
+  }
+  for (const arith::Unit& unit : arith::Units()) {
+    if (unit.kind != UnitKind::Diameter) continue;
+    EXPECT_NE(arith::FindUnit(UnitKind::Width, unit.name), nullptr) << unit.name;
+  }
+  const std::string expected = "The width takes the units of the diameters and " + Listed(names) + " (" +
+                               Listed(factors) + " " + std::string(arith::BaseUnit(UnitKind::Width).name) + ").";
+  EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's units of the width should read: " << expected;
+}
+
+// The decimals that --unit rounds to, each unit of the quantities it shows
+// but their calculator's own; a name that is a unit of another of them too
+// says whose it is.
+TEST(Lists, ManualNamesTheDecimalsOfEveryUnitThatUnitShows) {
+  const KindText shown[] = {{UnitKind::Diameter, "diameters"},
+                            {UnitKind::Thickness, "thickness"},
+                            {UnitKind::Length, "length"},
+                            {UnitKind::Weight, "weight"}};
+  std::string expected;
+  for (const KindText& k : shown) {
+    std::vector<std::string> items;
+    for (const arith::Unit& unit : arith::Units()) {
+      if (unit.kind != k.kind || arith::ext::SameBits(unit.factor, arith::BaseUnit(k.kind).factor)) continue;
+      std::string item = std::string(unit.name) + " " + std::to_string(unit.decimals);
+      for (const KindText& other : shown) {
+        if (other.kind != k.kind && arith::FindUnit(other.kind, unit.name) != nullptr) item += " (" + std::string(k.label) + ")";
+      }
+      items.push_back(item);
+    }
+    if (!expected.empty()) expected += "; ";
+    expected += Joined(items, "", "", ", ");
+  }
+  expected = "as the figures below are: " + expected + ".";
+  EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's --unit should list: " << expected;
+}
+
+// The manual's example of a unit refused reads as the program refuses it,
+// every unit of the diameters named.
+TEST(Lists, ManualsRefusedUnitIsTheProgramsRefusal) {
+  const rollcalc::ValueOutcome outcome = rollcalc::ParseValue("300um", UnitKind::Diameter, '.');
+  const auto* error = std::get_if<rollcalc::ValueError>(&outcome);
+  ASSERT_NE(error, nullptr);
+  std::string expected = ".BR \"rollcalc: \\-\\-roll: ";
+  for (char c : rollcalc::RefusalText(error->kind, error->values, rollcalc::Language::kEnglish)) {
+    expected += c == '\'' ? std::string("\\(aq") : c == '-' ? std::string("\\-") : std::string(1, c);
+  }
+  expected += "\" .";
+  EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's refused unit should read: " << expected;
 }
 
 TEST(Lists, ManualAndMaterialsAgree) {
