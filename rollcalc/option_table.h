@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "arith/roll_figures.h"
 #include "arith/roll_solver.h"
@@ -20,7 +21,10 @@
 namespace rollcalc {
 
 // The options by row of kNamedOptions.
-enum class Option : unsigned char { kRoll, kCore, kThickness, kLength, kWeight, kTare, kPlies, kWidth, kDensity, kSpeed };
+enum class Option : unsigned char {
+  kRoll, kCore, kThickness, kLength, kWeight, kTare, kPlies, kWidth, kDensity, kSpeed,
+  kCount  // not an option: the number of rows, last
+};
 
 // What an option's value sets.
 enum class OptionSets : unsigned char {
@@ -75,6 +79,7 @@ inline constexpr auto kNamedOptions = std::to_array<NamedOption>({
 });
 
 inline constexpr std::size_t kOptionCount = kNamedOptions.size();
+static_assert(kOptionCount == static_cast<std::size_t>(Option::kCount), "a row of kNamedOptions for each Option");
 
 constexpr const NamedOption& OptionRow(Option option) { return kNamedOptions[static_cast<std::size_t>(option)]; }
 constexpr std::string_view OptionName(Option option) { return OptionRow(option).name; }
@@ -103,7 +108,21 @@ constexpr std::optional<Option> FindOption(std::string_view name) {
 
 namespace option_table_checks {
 
+// The option's name as a template argument: the compiler's message on a
+// row's check names the row ("RowComplete<OptionNamed<6>{"speed"}>").
+template <std::size_t N>
+struct OptionNamed {
+  char text[N]{};
+};
+template <std::size_t I>
+consteval auto NameOfRow() {
+  OptionNamed<kNamedOptions[I].name.size() + 1> named{};
+  for (std::size_t i = 0; i < kNamedOptions[I].name.size(); ++i) named.text[i] = kNamedOptions[I].name[i];
+  return named;
+}
+
 // Each check throws what a row misses, so the compiler's message says it.
+template <OptionNamed>
 consteval bool RowComplete(const NamedOption& row, std::size_t index) {
   if (static_cast<std::size_t>(row.option) != index) throw "a row of kNamedOptions out of the order of Option";
   if (row.name.empty()) throw "a named option without its name";
@@ -122,9 +141,14 @@ consteval bool RowComplete(const NamedOption& row, std::size_t index) {
   return true;
 }
 
+template <std::size_t... I>
+consteval bool RowsComplete(std::index_sequence<I...>) {
+  return (RowComplete<NameOfRow<I>()>(kNamedOptions[I], I) && ...);
+}
+
 consteval bool TableComplete() {
+  RowsComplete(std::make_index_sequence<kNamedOptions.size()>{});
   for (std::size_t i = 0; i < kNamedOptions.size(); ++i) {
-    RowComplete(kNamedOptions[i], i);
     for (std::size_t j = i + 1; j < kNamedOptions.size(); ++j) {
       if (kNamedOptions[i].name == kNamedOptions[j].name) throw "two named options of one name";
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ struct HeaderCase {
   const char* name;
   std::string_view longest;  // the third header, of any length
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 
 class JsonKeys : public testing::TestWithParam<HeaderCase> {};
 
