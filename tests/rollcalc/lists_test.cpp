@@ -14,6 +14,7 @@
 #include "rollcalc/columns.h"
 #include "rollcalc/materials.h"
 #include "rollcalc/option_table.h"
+#include "rollcalc/refusal.h"
 #include "rollcalc/usage.h"
 #include "tests/expected/document_text.h"
 
@@ -118,8 +119,8 @@ TEST(Lists, ManualSynopsisNamesEveryNamedOption) {
   EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's synopsis should read: " << expected;
 }
 
-// The help's sentences that list the quantities' options.
-TEST(Lists, HelpNamesEveryQuantitysOption) {
+// The help's sentences and the refusal that list the quantities' options.
+TEST(Lists, TextsNameEveryQuantitysOption) {
   std::vector<std::string> options, names;
   for (const rollcalc::NamedOption& row : rollcalc::kNamedOptions) {
     if (row.sets != rollcalc::OptionSets::kQuantity) continue;
@@ -132,6 +133,8 @@ TEST(Lists, HelpNamesEveryQuantitysOption) {
   EXPECT_NE(kHelpText.find(three), std::string::npos) << "rollcalc/usage.cpp should say: " << three;
   const std::string named = "NAME=U (" + Joined(names, "", "", ", ") + ")";
   EXPECT_NE(kHelpText.find(named), std::string::npos) << "rollcalc/usage.cpp should say: " << named;
+  const std::string refusal = rollcalc::RefuseRequest(rollcalc::RefusalKind::kThreeQuantities).message;
+  EXPECT_NE(refusal.find(three), std::string::npos) << "rollcalc/refusal_texts.cpp should say: " << three;
 }
 
 TEST(Lists, ManualAndMaterialsAgree) {
