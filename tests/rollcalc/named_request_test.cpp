@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "数値ではありません"},
         RefusalCase{"ZeroWeight", [](NamedOptions& o) { o[Option::kWeight] = "0"; }, "weight", "must be more than 0",
                     "0より大きい値を入力してください"},
+        // Two values below their least: the figures' inputs are checked
+        // before the tare, in the order of the options' table.
+        RefusalCase{"WidthBeforeTare", [](NamedOptions& o) {
+                      o[Option::kWidth] = "0";
+                      o[Option::kTare] = "-1";
+                    }, "width", "must be more than 0", "0より大きい値を入力してください"},
         RefusalCase{"TareAsHeavy", [](NamedOptions& o) { o[Option::kTare] = "23.4kg"; }, "tare",
                     "the core weighs as much as the roll or more", "コア重量がロールの重量以上です"},
         RefusalCase{"TwoQuantities", [](NamedOptions& o) { o[Option::kCore].reset(); }, "",
