@@ -71,7 +71,7 @@ int ComputeOne(std::span<const std::string_view> args, char mark) {
 int RunCommandLine(std::span<const std::string_view> args, char mark) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
     if (args.size() > 1) return UsageError(RefusalKind::kTakesNothingElse, {Given(args[0])});
-    return PrintInformation(args[0] == "--version" ? kVersion : kHelp);
+    return PrintInformation(args[0] == "--version" ? kVersion : Help());
   }
   if (args.size() == 1 && args[0] == "--batch") {
     return RunBatch(STDIN_FILENO, STDOUT_FILENO, OutputFormat::kTsv, mark);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The lists a user reads in the help text, the manual page and the README
 // against the tables the program reads: the units (arith/units.cpp), the
-// materials (rollcalc/materials.cpp) and the record's columns
-// (rollcalc/columns.h). A unit, material or column added to a table and not
+// materials (rollcalc/materials.cpp), the named options
+// (rollcalc/option_table.h) and the record's columns (rollcalc/columns.h). A unit, material or column added to a table and not
 // to a text, or the other way round, fails here and names the text.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "arith/units.h"
 #include "rollcalc/columns.h"
 #include "rollcalc/materials.h"
+#include "rollcalc/option_table.h"
+#include "rollcalc/refusal.h"
 #include "rollcalc/usage.h"
 #include "rollcalc/value_text.h"
 #include "tests/expected/document_text.h"
@@ -28,7 +30,7 @@ using test_documents::Read;
 
 const std::string kManual = Flat(Read(TAVOLINE_SOURCE_DIR "/shell/desktop/rollcalc.1.in"));
 const std::string kReadme = Flat(Read(TAVOLINE_SOURCE_DIR "/README.md"));
-const std::string kHelpText = Flat(rollcalc::kHelp);
+const std::string kHelpText = Flat(rollcalc::Help());
 
 // The names of `kind`'s units in table order; "um" and "μm" (one unit, two
 // spellings) come as one entry joined by `or`. The micro sign's "µm", a
@@ -171,6 +173,44 @@ TEST(Lists, ManualsRefusedUnitIsTheProgramsRefusal) {
   }
   expected += "\" .";
   EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's refused unit should read: " << expected;
+}
+
+// The manual's synopsis of the named form, as the help's: the quantities,
+// the options of the rows, then --unit and the figures' inputs.
+TEST(Lists, ManualSynopsisNamesEveryNamedOption) {
+  std::string quantities, rows, figures;
+  for (const rollcalc::NamedOption& row : rollcalc::kNamedOptions) {
+    std::string value(row.metavar);
+    for (std::size_t bar = value.find('|'); bar != std::string::npos; bar = value.find('|', bar + 3))
+      value.replace(bar, 1, " | ");
+    const std::string option = "\\-\\-" + std::string(row.name);
+    if (row.sets == rollcalc::OptionSets::kQuantity) {
+      quantities += ".BI " + option + " \" " + value + "\" ";
+    } else {
+      (row.sets == rollcalc::OptionSets::kFigureInput ? figures : rows) += ".RB [ " + option + " .IR " + value + " ] ";
+    }
+  }
+  const std::string expected =
+      quantities + "(three of them) " + rows + ".RB [ \\-\\-unit .RI [ NAME =] U ]... " + figures + ".RB [";
+  EXPECT_NE(kManual.find(expected), std::string::npos) << "rollcalc.1.in's synopsis should read: " << expected;
+}
+
+// The help's sentences and the refusal that list the quantities' options.
+TEST(Lists, TextsNameEveryQuantitysOption) {
+  std::vector<std::string> options, names;
+  for (const rollcalc::NamedOption& row : rollcalc::kNamedOptions) {
+    if (row.sets != rollcalc::OptionSets::kQuantity) continue;
+    options.push_back("--" + std::string(row.name));
+    names.emplace_back(row.name);
+  }
+  const std::string last = options.back();
+  options.pop_back();
+  const std::string three = "three of " + Joined(options, "", "", ", ") + " and " + last;
+  EXPECT_NE(kHelpText.find(three), std::string::npos) << "rollcalc/usage.cpp should say: " << three;
+  const std::string named = "NAME=U (" + Joined(names, "", "", ", ") + ")";
+  EXPECT_NE(kHelpText.find(named), std::string::npos) << "rollcalc/usage.cpp should say: " << named;
+  const std::string refusal = rollcalc::RefuseRequest(rollcalc::RefusalKind::kThreeQuantities).message;
+  EXPECT_NE(refusal.find(three), std::string::npos) << "rollcalc/refusal_texts.cpp should say: " << three;
 }
 
 TEST(Lists, ManualAndMaterialsAgree) {
