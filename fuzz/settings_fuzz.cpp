@@ -139,8 +139,10 @@ void CheckOnlyAdded(const std::vector<std::string>& before, const std::vector<st
 }
 
 // Whether a line "[form]" (any letter case, blanks allowed inside the
-// brackets and before them) opens a section.
+// brackets and before them, a UTF-8 byte order mark before the first line)
+// opens a section.
 bool HasFormSection(std::string_view content) {
+  if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
   for (const std::string& line : Lines(content)) {
     const std::size_t open = line.find_first_not_of(" \t");
     if (open == std::string::npos || line[open] != '[') continue;

@@ -177,6 +177,15 @@ TEST_F(IniFileTest, SaveWritesPlainDecimal) {
   EXPECT_EQ(ReadLeft(), kUnset);
 }
 
+// Notepad saves UTF-8 with a byte order mark before the first section: the
+// position is read from that section and saved into it, mark and all.
+TEST_F(IniFileTest, FileWithByteOrderMarkKeepsItsOneSection) {
+  WriteBytes(path_, "\xEF\xBB\xBF[form]\r\nleft=30\r\ntop=40\r\n[other]\r\nk=v\r\n");
+  EXPECT_EQ(ReadLeft(), 30);
+  Save(207, 142);
+  EXPECT_EQ(ReadBytes(path_), "\xEF\xBB\xBF[form]\r\nleft=207\r\ntop=142\r\n[other]\r\nk=v\r\n");
+}
+
 TEST_F(IniFileTest, SaveKeepsPermissionBits) {
   WriteBytes(path_, "[form]\r\nleft=1\r\n");
   ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
