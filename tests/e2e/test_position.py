@@ -5,6 +5,7 @@ program still ends."""
 import os
 import shutil
 import stat
+import tempfile
 import unittest
 
 from calculator import DESIGNED_POSITION, LAUNCHER
@@ -100,6 +101,39 @@ class PositionMemory(CalculatorTest):
         self.assertFalse(os.path.exists(calc.ini), "written into the new folder at the old name")
         with open(os.path.join(moved, "tavoline32.ini"), "rb") as f:
             self.assertEqual(f.read(), settings_text(333, 44))
+
+
+class PositionOffTheScreen(CalculatorTest):
+    """A position saved for a screen that is gone (or typed by hand) must not
+    lose the window: one that would meet no screen opens where the design
+    puts it, and that is what the next close saves."""
+    screen = (1024, 768)
+
+    def start_with_settings(self, text):
+        folder = tempfile.mkdtemp(prefix="calc-", dir=self.session.tmp)
+        with open(os.path.join(folder, "tavoline32.ini"), "wb") as f:
+            f.write(text)
+        return self.launch(folder)
+
+    def test_a_window_off_every_screen_opens_at_the_designed_place(self):
+        lost = {"far right": settings_text(30000, 142), "far below": settings_text(207, 30000),
+                "far up and left": settings_text(-30000, -30000), "left alone": b"[form]\r\nleft=30000\r\n"}
+        for name, text in lost.items():
+            with self.subTest(name):
+                calc = self.start_with_settings(text)
+                self.assertEqual(self.session.outer_position(calc.window), DESIGNED_POSITION)
+                self.session.key("alt+F4")
+                self.assertExitsCleanly(calc)
+                self.assertEqual(calc.settings(), settings_text(*DESIGNED_POSITION))
+
+    def test_a_window_partly_on_the_screen_keeps_its_place(self):
+        for x, y in ((-5, 142), (850, 650)):
+            with self.subTest(left=x, top=y):
+                calc = self.start_with_settings(settings_text(x, y))
+                self.assertEqual(self.session.outer_position(calc.window), (x, y))
+                self.session.key("alt+F4")
+                self.assertExitsCleanly(calc)
+                self.assertEqual(calc.settings(), settings_text(x, y))
 
 
 if __name__ == "__main__":
