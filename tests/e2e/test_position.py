@@ -1,14 +1,14 @@
 # SPDX-License-Identifier: MIT
 """Every way of closing saves the window's position beside the executable;
-the next start opens there. A read-only settings file is reported and the
-program still ends."""
+the next start opens there. A read-only settings file, or one in a read-only
+folder, is reported and the program still ends."""
 import os
 import shutil
 import stat
 import tempfile
 import unittest
 
-from calculator import DESIGNED_POSITION, LAUNCHER
+from calculator import DESIGNED_POSITION, LAUNCHER, Calculator
 from e2e_case import CalculatorTest, main
 from xsession import wait_until
 
@@ -71,6 +71,51 @@ class PositionMemory(CalculatorTest):
         s.key("Return")
         self.assertExitsCleanly(again)
         self.assertEqual(again.settings(), before)
+
+    def close_in_read_only_folder(self, calc):
+        """Starts the program, moves it and closes it: the save is refused
+        with the fault box, and the folder's settings file stays as it was."""
+        before = settings_text(300, 50)
+        names = sorted(os.listdir(calc.folder))
+        calc.start()
+        self.move(calc, 400, 300)
+        self.close_with_exit_button(calc)
+        self.assertFaultBox(calc.wait_box())
+        self.session.key("Return")
+        self.assertExitsCleanly(calc)
+        self.assertEqual(calc.settings(), before)
+        self.assertEqual(sorted(os.listdir(calc.folder)), names)
+
+    def test_read_only_folder_even_for_root(self):
+        calc = Calculator(self.session, self.exe)
+        self.addCleanup(calc.stop)
+        with open(calc.ini, "wb") as f:
+            f.write(settings_text(300, 50))
+        open(os.path.join(calc.folder, "output.log"), "wb").close()
+        os.chmod(calc.folder, 0o555)
+        self.addCleanup(os.chmod, calc.folder, 0o755)
+        self.close_in_read_only_folder(calc)
+
+    @unittest.skipIf(os.geteuid() != 0 or LAUNCHER, "needs root to run the program as another user, directly")
+    def test_read_only_folder_of_an_ordinary_user(self):
+        # The user's own folder, made read-only, with a file it may write:
+        # the file is not rewritten in place.
+        nobody = 65534
+        folder = tempfile.mkdtemp(prefix="tavoline-read-only-")  # where that user can reach it
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        calc = Calculator(self.session, self.exe, folder)
+        self.addCleanup(calc.stop)
+        calc.run_as = ("setpriv", f"--reuid={nobody}", f"--regid={nobody}", "--clear-groups")
+        with open(calc.ini, "wb") as f:
+            f.write(settings_text(300, 50))
+        open(os.path.join(folder, "output.log"), "wb").close()
+        for name in os.listdir(folder):
+            os.chown(os.path.join(folder, name), nobody, nobody)
+        os.chmod(calc.ini, 0o666)
+        os.chown(folder, nobody, nobody)
+        os.chmod(folder, 0o555)
+        self.addCleanup(os.chmod, folder, 0o755)
+        self.close_in_read_only_folder(calc)
 
     def test_screen_pixels_at_any_scale(self):
         # the window's contents are scaled, its place is not
