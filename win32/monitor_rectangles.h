@@ -8,7 +8,8 @@
 
 namespace win32 {
 
-// Every monitor's whole rectangle in virtual-screen pixels.
+// Every monitor's whole rectangle in virtual-screen pixels. Throws
+// std::bad_alloc when memory runs out.
 std::vector<calc::ScreenRect> MonitorRectangles();
 
 }  // namespace win32
