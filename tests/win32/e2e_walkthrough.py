@@ -3,8 +3,8 @@
 # The walkthrough of tavoline32.exe under Wine on a private Xvfb display,
 # driven by xdotool and read through the clipboard: the first start, the
 # typical calculation, the division-by-zero fault box, the version box, the
-# position saved beside the executable and restored, and a settings file
-# with the read-only attribute. Usage: e2e_walkthrough.py BUILD (build-win64
+# position saved beside the executable and restored, a settings file with
+# the read-only attribute, and a position off every monitor. Usage: e2e_walkthrough.py BUILD (build-win64
 # or build-win32)
 import os
 import shutil
@@ -324,6 +324,25 @@ def walkthrough(build, folder):
                    timeout=30)
     check("session end ends the program with exit code 0", exit_code(process) == 0)
     check("session end saves no position", not os.path.exists(ini))
+
+    # A position off every monitor (one unplugged since, or typed by hand)
+    # opens where the design puts it, and the close saves that; a window
+    # partly off the screen keeps its place.
+    for saved, expected in (((30000, 142), DESIGNED_POSITION), ((207, -30000), DESIGNED_POSITION),
+                            ((-5, 142), (-5, 142))):
+        with open(ini, "wb") as f:
+            f.write(b"[form]\r\nleft=%d\r\ntop=%d\r\n" % saved)
+        process, window = start(folder)
+        check(f"start with the position {saved}", window is not None)
+        if window is None:
+            process.kill()
+            continue
+        x, y, _, _ = geometry(window)
+        check(f"the position {saved} opens at {expected}", (x, y) == expected, f"({x}, {y})")
+        xdo("key", "alt+F4")
+        check("Alt+F4 ends the program with exit code 0", exit_code(process) == 0)
+        written = read(ini)
+        check(f"the close saves {expected}", written == b"[form]\r\nleft=%d\r\ntop=%d\r\n" % expected, repr(written))
 
 
 def main():
