@@ -280,13 +280,12 @@ static_assert(detail::AccessibleNamesGiven(),
               "every control has an accessible name, and an own name only where its caption does not say it");
 static_assert(detail::KindsListed(), "kControlKinds lists each kind at the place of its value, and every kind in use");
 
-// The window: client size, the designed place of its outer top-left corner
-// (never scaled), and the height that the fields keep at every scale.
+// The window: client size and the designed place of its outer top-left
+// corner (never scaled).
 inline constexpr int kClientWidth = 312;
 inline constexpr int kClientHeight = 213;
 inline constexpr int kDesignedLeft = 207;
 inline constexpr int kDesignedTop = 142;
-inline constexpr int kFieldHeight = 25;
 
 namespace detail {
 
