@@ -109,21 +109,46 @@ inline Unpacked Unpack(SoftExtended x) {
   return {m << shift, e - shift};
 }
 
+// m >> shift (shift ≥ 1), and whether a bit shifted out was set.
+inline U128 ShiftRightSticky(U128 m, int shift, bool& lost) {
+  if (shift >= 128) {
+    lost = m != 0;
+    return 0;
+  }
+  lost = (m << (128 - shift)) != 0;
+  return m >> shift;
+}
+
+// The high half of m rounded to 64 bits, to nearest with ties to even, by
+// the low half and `sticky` (nonzero bits below m). `carry`: the rounding
+// went up from all ones and wrapped to zero.
+struct Rounded {
+  std::uint64_t significand;
+  bool inexact;
+  bool carry;
+};
+inline Rounded RoundHigh(U128 m, bool sticky) {
+  const std::uint64_t sig = static_cast<std::uint64_t>(m >> 64);
+  const std::uint64_t rest = static_cast<std::uint64_t>(m);
+  const bool half = (rest >> 63) != 0;
+  const bool below = (rest << 1) != 0 || sticky;
+  const bool up = half && (below || (sig & 1) != 0);
+  return {sig + (up ? 1 : 0), half || below, up && sig == ~0ULL};
+}
+
 // The value m × 2^(exponent − 127) (m's top bit set, `sticky`: nonzero bits
-// below m), rounded to the format with the x87's flags.
+// below m), rounded and packed in the format with the x87's flags: every
+// rounded step ends here.
 inline SoftExtended Round(bool negative, int exponent, U128 m, bool sticky) {
   int biased = exponent + kBias;
+  // The rounding to 64 bits with an unbounded exponent.
+  const Rounded unbounded = RoundHigh(m, sticky);
   if (biased >= 1) {
-    std::uint64_t sig = static_cast<std::uint64_t>(m >> 64);
-    const std::uint64_t rest = static_cast<std::uint64_t>(m);
-    const bool half = (rest >> 63) != 0;
-    const bool below = (rest << 1) != 0 || sticky;
-    if (half || below) status_word |= kInexact;
-    if (half && (below || (sig & 1))) {
-      if (++sig == 0) {
-        sig = kIntegerBit;
-        ++biased;
-      }
+    if (unbounded.inexact) status_word |= kInexact;
+    std::uint64_t sig = unbounded.significand;
+    if (unbounded.carry) {
+      sig = kIntegerBit;
+      ++biased;
     }
     if (biased >= kExponentMask) {
       status_word |= kOverflow | kInexact;
@@ -131,34 +156,16 @@ inline SoftExtended Round(bool negative, int exponent, U128 m, bool sticky) {
     }
     return Make(negative, biased, sig);
   }
-  // Below the normal range. Tiny unless the rounding to 64 bits with an
-  // unbounded exponent reaches 2^-16382 (biased 0 rounding up to 1).
-  bool tiny = true;
-  if (biased == 0) {
-    const std::uint64_t sig = static_cast<std::uint64_t>(m >> 64);
-    const std::uint64_t rest = static_cast<std::uint64_t>(m);
-    const bool half = (rest >> 63) != 0;
-    const bool below = (rest << 1) != 0 || sticky;
-    if (sig == ~0ULL && half && (below || (sig & 1))) tiny = false;
-  }
-  const int shift = 1 - biased;  // the denormal's significand is m >> shift
-  U128 d;
-  if (shift >= 128) {
-    sticky = sticky || m != 0;
-    d = 0;
-  } else {
-    sticky = sticky || (m << (128 - shift)) != 0;
-    d = m >> shift;
-  }
-  std::uint64_t sig = static_cast<std::uint64_t>(d >> 64);
-  const std::uint64_t rest = static_cast<std::uint64_t>(d);
-  const bool half = (rest >> 63) != 0;
-  const bool below = (rest << 1) != 0 || sticky;
-  const bool inexact = half || below;
-  if (inexact) status_word |= kInexact;
-  if (tiny && inexact) status_word |= kUnderflow;
-  if (half && (below || (sig & 1))) ++sig;
+  // Below the normal range. Tiny unless the unbounded rounding reaches
+  // 2^-16382 (biased 0 rounding up to 1).
+  const bool tiny = !(biased == 0 && unbounded.carry);
+  bool lost = false;
+  const U128 d = ShiftRightSticky(m, 1 - biased, lost);  // the denormal's significand on top
+  const Rounded denormal = RoundHigh(d, sticky || lost);
+  if (denormal.inexact) status_word |= kInexact;
+  if (tiny && denormal.inexact) status_word |= kUnderflow;
   // A carry into the integer bit makes the smallest normal value.
+  const std::uint64_t sig = denormal.significand;
   return Make(negative, (sig & kIntegerBit) ? 1 : 0, sig);
 }
 
@@ -238,13 +245,7 @@ inline SoftExtended Add(SoftExtended a, SoftExtended b) {
   U128 y = static_cast<U128>(ub.significand) << 63;
   const int d = ua.exponent - ub.exponent;
   bool sticky = false;
-  if (d >= 127) {
-    sticky = true;
-    y = 0;
-  } else if (d > 0) {
-    sticky = (y << (128 - d)) != 0;
-    y >>= d;
-  }
+  if (d > 0) y = ShiftRightSticky(y, d, sticky);
   U128 m;
   if (na == nb) {
     m = x + y;
@@ -359,28 +360,17 @@ inline Int RoundToInt(SoftExtended a) {
   if (IsZero(a)) return 0;
   const Unpacked u = Unpack(a);
   const bool negative = Negative(a);
-  std::uint64_t whole;
-  bool half, below;
-  if (u.exponent >= 63) {
-    if (u.exponent > 63) {
-      status_word |= kInvalid;
-      return indefinite;
-    }
-    whole = u.significand;
-    half = below = false;
-  } else if (u.exponent >= 0) {
-    const int cut = 63 - u.exponent;
-    whole = u.significand >> cut;
-    const std::uint64_t rest = u.significand << (64 - cut);
-    half = (rest >> 63) != 0;
-    below = (rest << 1) != 0;
-  } else {
-    whole = 0;
-    half = u.exponent == -1;
-    below = u.exponent == -1 ? (u.significand << 1) != 0 : true;
+  if (u.exponent > 63) {
+    status_word |= kInvalid;
+    return indefinite;
   }
-  const bool inexact = half || below;
-  if (half && (below || (whole & 1))) ++whole;
+  // The integer part in the high half, the fraction below it.
+  bool lost = false;
+  const U128 m = u.exponent >= -1 ? static_cast<U128>(u.significand) << (u.exponent + 1)
+                                  : ShiftRightSticky(u.significand, -1 - u.exponent, lost);
+  const Rounded rounded = RoundHigh(m, lost);
+  const std::uint64_t whole = rounded.significand;
+  const bool inexact = rounded.inexact;
   // The magnitude fits when below 2^(bits−1), or equal to it when negative.
   const std::uint64_t limit = static_cast<std::uint64_t>(1) << (bits - 1);
   if (whole > limit || (whole == limit && !negative)) {
