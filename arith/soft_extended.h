@@ -73,28 +73,31 @@ inline constexpr std::uint16_t kSign = 0x8000;
 inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000ULL;
 inline constexpr std::uint64_t kQuietBit = 0x4000000000000000ULL;
 
-constexpr SoftExtended Make(bool negative, int biased, std::uint64_t significand) {
+// The one-line helpers are always inlined: a build for size (-Os, the web
+// page) keeps them out of line otherwise, a call for every test of a
+// step's operands, and the linker may keep such a build's copy of a step.
+[[gnu::always_inline]] constexpr SoftExtended Make(bool negative, int biased, std::uint64_t significand) {
   return {significand, static_cast<std::uint16_t>((negative ? kSign : 0) | biased)};
 }
 // The x87's default NaN (the real indefinite): negative, quiet, no payload.
 inline constexpr SoftExtended kDefaultNaN = {0xC000000000000000ULL, 0xFFFF};
 
-constexpr bool Negative(SoftExtended x) { return (x.sign_exponent & kSign) != 0; }
-constexpr int Biased(SoftExtended x) { return x.sign_exponent & kExponentMask; }
-constexpr bool IsNaN(SoftExtended x) {
+[[gnu::always_inline]] constexpr bool Negative(SoftExtended x) { return (x.sign_exponent & kSign) != 0; }
+[[gnu::always_inline]] constexpr int Biased(SoftExtended x) { return x.sign_exponent & kExponentMask; }
+[[gnu::always_inline]] constexpr bool IsNaN(SoftExtended x) {
   return Biased(x) == kExponentMask && (x.significand << 1) != 0;
 }
-constexpr bool IsInf(SoftExtended x) {
+[[gnu::always_inline]] constexpr bool IsInf(SoftExtended x) {
   return Biased(x) == kExponentMask && x.significand == kIntegerBit;
 }
-constexpr bool IsZero(SoftExtended x) { return Biased(x) == 0 && x.significand == 0; }
-constexpr bool IsSignalling(SoftExtended x) { return IsNaN(x) && (x.significand & kQuietBit) == 0; }
+[[gnu::always_inline]] constexpr bool IsZero(SoftExtended x) { return Biased(x) == 0 && x.significand == 0; }
+[[gnu::always_inline]] constexpr bool IsSignalling(SoftExtended x) { return IsNaN(x) && (x.significand & kQuietBit) == 0; }
 // Exponent other than zero without the integer bit: unnormals, pseudo-NaNs
 // and pseudo-infinities.
-constexpr bool IsUnsupported(SoftExtended x) {
+[[gnu::always_inline]] constexpr bool IsUnsupported(SoftExtended x) {
   return Biased(x) != 0 && (x.significand & kIntegerBit) == 0;
 }
-constexpr bool IsDenormal(SoftExtended x) { return Biased(x) == 0 && x.significand != 0; }
+[[gnu::always_inline]] constexpr bool IsDenormal(SoftExtended x) { return Biased(x) == 0 && x.significand != 0; }
 
 // A finite nonzero value as significand × 2^(exponent − 63) with the
 // significand's top bit set.
@@ -102,7 +105,7 @@ struct Unpacked {
   std::uint64_t significand;
   int exponent;
 };
-inline Unpacked Unpack(SoftExtended x) {
+[[gnu::always_inline]] inline Unpacked Unpack(SoftExtended x) {
   int e = (Biased(x) == 0 ? 1 : Biased(x)) - kBias;
   std::uint64_t m = x.significand;
   const int shift = __builtin_clzll(m);
@@ -110,7 +113,7 @@ inline Unpacked Unpack(SoftExtended x) {
 }
 
 // m >> shift (shift ≥ 1), and whether a bit shifted out was set.
-inline U128 ShiftRightSticky(U128 m, int shift, bool& lost) {
+[[gnu::always_inline]] inline U128 ShiftRightSticky(U128 m, int shift, bool& lost) {
   if (shift >= 128) {
     lost = m != 0;
     return 0;
@@ -127,7 +130,7 @@ struct Rounded {
   bool inexact;
   bool carry;
 };
-inline Rounded RoundHigh(U128 m, bool sticky) {
+[[gnu::always_inline]] inline Rounded RoundHigh(U128 m, bool sticky) {
   const std::uint64_t sig = static_cast<std::uint64_t>(m >> 64);
   const std::uint64_t rest = static_cast<std::uint64_t>(m);
   const bool half = (rest >> 63) != 0;
@@ -196,7 +199,7 @@ inline SoftExtended Invalid() {
   return kDefaultNaN;
 }
 
-inline void NoteDenormals(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline void NoteDenormals(SoftExtended a, SoftExtended b) {
   if (IsDenormal(a) || IsDenormal(b)) status_word |= kDenormal;
 }
 
@@ -284,6 +287,34 @@ inline SoftExtended Mul(SoftExtended a, SoftExtended b) {
   return Round(negative, exponent, m, false);
 }
 
+// (high × 2^64) ÷ d for d with its top bit set and high < d, so that the
+// quotient fits 64 bits: two 32-bit digits, each from one 64-bit division
+// and at most two corrections (Knuth's algorithm D). The 128-bit division of
+// the compiler is a library call on most processors, a slow one without a
+// 128-bit divide instruction (WebAssembly).
+struct Quotient {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+inline Quotient DivideShifted(std::uint64_t high, std::uint64_t d) {
+  const std::uint64_t d1 = d >> 32, d0 = d & 0xFFFFFFFFULL;
+  // One digit of (u × 2^32) ÷ d for u < d; u becomes the remainder.
+  const auto digit = [d, d1, d0](std::uint64_t& u) {
+    std::uint64_t q = u / d1, rest = u - q * d1;
+    while (q >> 32 != 0 || q * d0 > rest << 32) {
+      --q;
+      rest += d1;
+      if (rest >> 32 != 0) break;
+    }
+    u = (u << 32) - q * d;  // the true remainder is below d: exact modulo 2^64
+    return q;
+  };
+  std::uint64_t u = high;
+  const std::uint64_t q1 = digit(u);
+  const std::uint64_t q0 = digit(u);
+  return {q1 << 32 | q0, u};
+}
+
 inline SoftExtended Div(SoftExtended a, SoftExtended b) {
   if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
   if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
@@ -301,14 +332,15 @@ inline SoftExtended Div(SoftExtended a, SoftExtended b) {
   const Unpacked ua = Unpack(a), ub = Unpack(b);
   // 64 or 65 quotient bits; with 64, one more from the remainder. The rest
   // of the remainder is the sticky bit.
-  const U128 n = static_cast<U128>(ua.significand) << 64;
-  U128 q = n / ub.significand;
-  U128 r = n - q * ub.significand;  // one library division, not two
+  const std::uint64_t divisor = ub.significand;
+  const bool high = ua.significand >= divisor;  // a/b ≥ 1 in significands: 65 bits
+  const Quotient low = DivideShifted(high ? ua.significand - divisor : ua.significand, divisor);
+  U128 q = static_cast<U128>(high ? 1 : 0) << 64 | low.quotient;
+  std::uint64_t r = low.remainder;
   int exponent = ua.exponent - ub.exponent;
-  if ((q >> 64) == 0) {
-    r <<= 1;
-    const bool bit = r >= ub.significand;
-    if (bit) r -= ub.significand;
+  if (!high) {
+    const bool bit = r >= divisor - r;  // 2r ≥ b
+    r = bit ? r - (divisor - r) : r + r;
     q = q << 1 | (bit ? 1 : 0);
     --exponent;
   }
