@@ -122,21 +122,39 @@ struct Unpacked {
   return m >> shift;
 }
 
-// The high half of m rounded to 64 bits, to nearest with ties to even, by
-// the low half and `sticky` (nonzero bits below m). `carry`: the rounding
-// went up from all ones and wrapped to zero.
+// `kept` rounded to nearest with ties to even by the bits below it: `rest`
+// (its top bit is the half) and `sticky` (nonzero bits below rest).
+// `carry`: the rounding went up from all ones and wrapped to zero.
 struct Rounded {
   std::uint64_t significand;
   bool inexact;
   bool carry;
 };
-[[gnu::always_inline]] inline Rounded RoundHigh(U128 m, bool sticky) {
-  const std::uint64_t sig = static_cast<std::uint64_t>(m >> 64);
-  const std::uint64_t rest = static_cast<std::uint64_t>(m);
+[[gnu::always_inline]] inline Rounded RoundBits(std::uint64_t kept, std::uint64_t rest, bool sticky) {
   const bool half = (rest >> 63) != 0;
   const bool below = (rest << 1) != 0 || sticky;
-  const bool up = half && (below || (sig & 1) != 0);
-  return {sig + (up ? 1 : 0), half || below, up && sig == ~0ULL};
+  Rounded r{kept, half || below, false};
+  if (half && (below || (kept & 1) != 0)) {
+    ++r.significand;
+    r.carry = r.significand == 0;
+  }
+  return r;
+}
+
+// Round's result below the normal range, out of line: few steps come here.
+// Tiny unless the rounding to 64 bits with an unbounded exponent reaches
+// 2^-16382 (biased 0 rounding up to 1).
+[[gnu::cold, gnu::noinline]] inline SoftExtended RoundBelowNormal(bool negative, int biased, U128 m, bool sticky) {
+  const std::uint64_t high = static_cast<std::uint64_t>(m >> 64), low = static_cast<std::uint64_t>(m);
+  const bool tiny = !(biased == 0 && RoundBits(high, low, sticky).carry);
+  bool lost = false;
+  const U128 d = ShiftRightSticky(m, 1 - biased, lost);  // the denormal's significand on top
+  const Rounded denormal = RoundBits(static_cast<std::uint64_t>(d >> 64), static_cast<std::uint64_t>(d), sticky || lost);
+  if (denormal.inexact) status_word |= kInexact;
+  if (tiny && denormal.inexact) status_word |= kUnderflow;
+  // A carry into the integer bit makes the smallest normal value.
+  const std::uint64_t sig = denormal.significand;
+  return Make(negative, (sig & kIntegerBit) ? 1 : 0, sig);
 }
 
 // The value m × 2^(exponent − 127) (m's top bit set, `sticky`: nonzero bits
@@ -144,32 +162,19 @@ struct Rounded {
 // rounded step ends here.
 inline SoftExtended Round(bool negative, int exponent, U128 m, bool sticky) {
   int biased = exponent + kBias;
-  // The rounding to 64 bits with an unbounded exponent.
-  const Rounded unbounded = RoundHigh(m, sticky);
-  if (biased >= 1) {
-    if (unbounded.inexact) status_word |= kInexact;
-    std::uint64_t sig = unbounded.significand;
-    if (unbounded.carry) {
-      sig = kIntegerBit;
-      ++biased;
-    }
-    if (biased >= kExponentMask) {
-      status_word |= kOverflow | kInexact;
-      return Make(negative, kExponentMask, kIntegerBit);
-    }
-    return Make(negative, biased, sig);
+  if (biased < 1) return RoundBelowNormal(negative, biased, m, sticky);
+  const Rounded r = RoundBits(static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m), sticky);
+  if (r.inexact) status_word |= kInexact;
+  std::uint64_t sig = r.significand;
+  if (r.carry) {
+    sig = kIntegerBit;
+    ++biased;
   }
-  // Below the normal range. Tiny unless the unbounded rounding reaches
-  // 2^-16382 (biased 0 rounding up to 1).
-  const bool tiny = !(biased == 0 && unbounded.carry);
-  bool lost = false;
-  const U128 d = ShiftRightSticky(m, 1 - biased, lost);  // the denormal's significand on top
-  const Rounded denormal = RoundHigh(d, sticky || lost);
-  if (denormal.inexact) status_word |= kInexact;
-  if (tiny && denormal.inexact) status_word |= kUnderflow;
-  // A carry into the integer bit makes the smallest normal value.
-  const std::uint64_t sig = denormal.significand;
-  return Make(negative, (sig & kIntegerBit) ? 1 : 0, sig);
+  if (biased >= kExponentMask) {
+    status_word |= kOverflow | kInexact;
+    return Make(negative, kExponentMask, kIntegerBit);
+  }
+  return Make(negative, biased, sig);
 }
 
 // The NaN result of a step with NaN operands: the quiet form of the
@@ -288,15 +293,16 @@ inline SoftExtended Mul(SoftExtended a, SoftExtended b) {
 }
 
 // (high × 2^64) ÷ d for d with its top bit set and high < d, so that the
-// quotient fits 64 bits: two 32-bit digits, each from one 64-bit division
-// and at most two corrections (Knuth's algorithm D). The 128-bit division of
-// the compiler is a library call on most processors, a slow one without a
-// 128-bit divide instruction (WebAssembly).
+// quotient fits 64 bits.
 struct Quotient {
   std::uint64_t quotient;
   std::uint64_t remainder;
 };
-inline Quotient DivideShifted(std::uint64_t high, std::uint64_t d) {
+// Two 32-bit digits, each from one 64-bit division and at most two
+// corrections (Knuth's algorithm D): for the processors without a 128-bit
+// by 64-bit divide, where the compiler's 128-bit division is a slow library
+// routine (WebAssembly, aarch64).
+inline Quotient DivideShiftedByDigits(std::uint64_t high, std::uint64_t d) {
   const std::uint64_t d1 = d >> 32, d0 = d & 0xFFFFFFFFULL;
   // One digit of (u × 2^32) ÷ d for u < d; u becomes the remainder.
   const auto digit = [d, d1, d0](std::uint64_t& u) {
@@ -313,6 +319,16 @@ inline Quotient DivideShifted(std::uint64_t high, std::uint64_t d) {
   const std::uint64_t q1 = digit(u);
   const std::uint64_t q0 = digit(u);
   return {q1 << 32 | q0, u};
+}
+inline Quotient DivideShifted(std::uint64_t high, std::uint64_t d) {
+#if defined(__x86_64__)
+  // The library's 128-bit division is one divide instruction here.
+  const U128 n = static_cast<U128>(high) << 64;
+  const std::uint64_t q = static_cast<std::uint64_t>(n / d);
+  return {q, static_cast<std::uint64_t>(n - static_cast<U128>(q) * d)};
+#else
+  return DivideShiftedByDigits(high, d);
+#endif
 }
 
 inline SoftExtended Div(SoftExtended a, SoftExtended b) {
@@ -396,12 +412,21 @@ inline Int RoundToInt(SoftExtended a) {
     status_word |= kInvalid;
     return indefinite;
   }
-  // The integer part in the high half, the fraction below it.
-  bool lost = false;
-  const U128 m = u.exponent >= -1 ? static_cast<U128>(u.significand) << (u.exponent + 1)
-                                  : ShiftRightSticky(u.significand, -1 - u.exponent, lost);
-  const Rounded rounded = RoundHigh(m, lost);
-  const std::uint64_t whole = rounded.significand;
+  // The integer part, the fraction's bits below it.
+  std::uint64_t whole = 0, rest = 0;
+  bool sticky = false;
+  if (u.exponent == 63) {
+    whole = u.significand;
+  } else if (u.exponent >= 0) {
+    whole = u.significand >> (63 - u.exponent);
+    rest = u.significand << (u.exponent + 1);
+  } else if (u.exponent == -1) {
+    rest = u.significand;
+  } else {
+    sticky = true;  // below one half
+  }
+  const Rounded rounded = RoundBits(whole, rest, sticky);
+  whole = rounded.significand;
   const bool inexact = rounded.inexact;
   // The magnitude fits when below 2^(bits−1), or equal to it when negative.
   const std::uint64_t limit = static_cast<std::uint64_t>(1) << (bits - 1);

@@ -89,7 +89,8 @@ TEST(SoftExtended, IntegerRangeEnds) {
 TEST(SoftExtended, QuotientDigitsAreTheWideDivision) {
   // Divisors whose halves make the digit estimate too large (the low half
   // all ones, the high half at its least), remainders next to the divisor:
-  // the corrections of each digit, against the 128-bit division.
+  // the corrections of each digit, against the 128-bit division (the
+  // digits are the division of the processors without a 128-bit divide).
   const std::uint64_t divisors[] = {0x8000000000000000ULL, 0x80000000FFFFFFFFULL, 0x8000000100000000ULL,
                                     0xFFFFFFFF00000000ULL, 0xFFFFFFFFFFFFFFFFULL, 0xC000000000000001ULL,
                                     0x800000007FFFFFFFULL, 0xFFFFFFFE00000001ULL};
@@ -97,7 +98,7 @@ TEST(SoftExtended, QuotientDigitsAreTheWideDivision) {
   for (const std::uint64_t d : divisors) {
     const std::uint64_t highs[] = {0, 1, d - 1, d - 2, d >> 1, d - (d >> 32), 0x7FFFFFFFFFFFFFFFULL % d, rng() % d};
     for (const std::uint64_t high : highs) {
-      const soft::Quotient q = soft::DivideShifted(high, d);
+      const soft::Quotient q = soft::DivideShiftedByDigits(high, d);
       const soft::U128 n = static_cast<soft::U128>(high) << 64;
       EXPECT_EQ(q.quotient, static_cast<std::uint64_t>(n / d)) << std::hex << high << " / " << d;
       EXPECT_EQ(q.remainder, static_cast<std::uint64_t>(n % d)) << std::hex << high << " / " << d;
@@ -107,7 +108,7 @@ TEST(SoftExtended, QuotientDigitsAreTheWideDivision) {
   }
   for (int i = 0; i < 200000; ++i) {
     const std::uint64_t d = rng() | 0x8000000000000000ULL, high = rng() % d;
-    const soft::Quotient q = soft::DivideShifted(high, d);
+    const soft::Quotient q = soft::DivideShiftedByDigits(high, d);
     const soft::U128 n = static_cast<soft::U128>(high) << 64;
     ASSERT_EQ(q.quotient, static_cast<std::uint64_t>(n / d)) << std::hex << high << " / " << d;
     ASSERT_EQ(q.remainder, static_cast<std::uint64_t>(n % d)) << std::hex << high << " / " << d;
