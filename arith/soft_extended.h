@@ -273,6 +273,24 @@ inline SoftExtended Sub(SoftExtended a, SoftExtended b) {
   return Add(a, Neg(b));
 }
 
+// a × b in full, from four 32-bit products: for the processors whose
+// compiler multiplies 128-bit numbers by a library routine (WebAssembly).
+inline U128 MulWideByHalves(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow = 0xFFFFFFFFULL;
+  const std::uint64_t a1 = a >> 32, a0 = a & kLow, b1 = b >> 32, b0 = b & kLow;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t mid = (p00 >> 32) + (p01 & kLow) + (p10 & kLow);  // below 3 × 2^32
+  const std::uint64_t high = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+  return static_cast<U128>(high) << 64 | (mid << 32 | (p00 & kLow));
+}
+inline U128 MulWide(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+  return MulWideByHalves(a, b);
+#else
+  return static_cast<U128>(a) * b;  // one multiply instruction
+#endif
+}
+
 inline SoftExtended Mul(SoftExtended a, SoftExtended b) {
   if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
   if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
@@ -283,7 +301,7 @@ inline SoftExtended Mul(SoftExtended a, SoftExtended b) {
   if (ai || bi) return Make(negative, kExponentMask, kIntegerBit);
   if (az || bz) return Make(negative, 0, 0);
   const Unpacked ua = Unpack(a), ub = Unpack(b);
-  U128 m = static_cast<U128>(ua.significand) * ub.significand;  // bit 127 or 126 on top
+  U128 m = MulWide(ua.significand, ub.significand);  // bit 127 or 126 on top
   int exponent = ua.exponent + ub.exponent + 1;
   if ((m >> 127) == 0) {
     m <<= 1;

@@ -115,6 +115,22 @@ TEST(SoftExtended, QuotientDigitsAreTheWideDivision) {
   }
 }
 
+TEST(SoftExtended, ProductOfHalvesIsTheWideProduct) {
+  // The carries between the four products: halves of all ones, of one bit.
+  const std::uint64_t edges[] = {0, 1, 0xFFFFFFFFULL, 0x100000000ULL, 0x8000000000000000ULL, 0xFFFFFFFF00000000ULL,
+                                 0xFFFFFFFFFFFFFFFFULL, 0x80000000FFFFFFFFULL, 0xFFFFFFFF80000000ULL};
+  for (const std::uint64_t a : edges) {
+    for (const std::uint64_t b : edges) {
+      EXPECT_TRUE(soft::MulWideByHalves(a, b) == static_cast<soft::U128>(a) * b) << std::hex << a << " × " << b;
+    }
+  }
+  std::mt19937_64 rng(13);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t a = rng(), b = rng();
+    ASSERT_TRUE(soft::MulWideByHalves(a, b) == static_cast<soft::U128>(a) * b) << std::hex << a << " × " << b;
+  }
+}
+
 TEST(SoftExtended, ExactLoadsAreTheX87Conversions) {
   std::mt19937_64 rng(7);
   for (int i = 0; i < 100000; ++i) {
