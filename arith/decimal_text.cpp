@@ -115,7 +115,8 @@ bool Scan(std::string_view text, char mark, Extended& value) {
 }  // namespace
 
 char ReadDecimalMarkFromLocale() {
-  return UserDecimalMark();
+  const char mark = UserDecimalMark();
+  return IsDecimalMark(mark) ? mark : '.';
 }
 
 bool TryParseDecimals(std::span<const std::string_view> texts, char mark,

@@ -14,8 +14,14 @@
 
 namespace arith {
 
-// The mark of the user's numeric locale (LC_ALL, LC_NUMERIC, LANG); '.' when
-// that locale cannot be had or its mark is not one byte.
+// The decimal marks a text may use: the full stop and the comma. Any other
+// byte is a digit, a sign, a space or a separator of some format (a tab, a
+// line end) and would change what a text means.
+constexpr bool IsDecimalMark(char c) { return c == '.' || c == ','; }
+
+// The mark of the user's numeric locale (LC_ALL, LC_NUMERIC, LANG; on
+// Windows the regional settings); '.' when that locale cannot be had or its
+// mark is not a decimal mark of IsDecimalMark.
 char ReadDecimalMarkFromLocale();
 
 // The text's value, or nullopt when it is no number. Leaves the control word

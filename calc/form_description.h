@@ -59,18 +59,13 @@ struct Control {
   std::string_view caption;  // UTF-8; empty for none
   int tab_order;             // kNoTabStop: takes no focus
   Action action;
-  std::string_view accessible_name;         // what a screen reader calls it
-  std::string_view accessible_description;  // and what it says it does
+  // What a screen reader calls it, where no caption says it (the emblem):
+  // empty for every other control, which is called by its caption, a field
+  // by its compute button's, a keypad key by what it types
+  // (AccessibleNameOf).
+  std::string_view own_name;
+  std::string_view accessible_description;  // what a screen reader says it does
 };
-
-// What a screen reader calls `c` where the field texts' decimal mark is
-// `decimal_mark`: its accessible name, but the decimal point key by the
-// mark it types, as every keypad key is called by what it types.
-inline std::string AccessibleName(const Control& c, char decimal_mark) {
-  if (c.action.kind == ActionKind::kKeypad && c.action.character == kDecimalPointKey)
-    return std::string(1, decimal_mark);
-  return std::string(c.accessible_name);
-}
 
 namespace detail {
 
@@ -87,55 +82,55 @@ constexpr Action Do(ActionKind kind) { return {kind, 0, 0}; }
 // clang-format off
 inline constexpr auto kControls = std::to_array<Control>({
   // name      kind        left top width height  caption              tab         action
-  //           accessible name, accessible description
+  //           own accessible name (none: the caption's), accessible description
   {"pic",      ControlKind::Picture, {  8,   8,  33, 33}, "",                   kNoTabStop, detail::None,
                "エンブレム", "フィルムロールの絵"},
   {"Label1",   ControlKind::Label,   { 56,  16, 193, 25}, "フィルムロール計算", kNoTabStop, detail::None,
-               "フィルムロール計算", "計算機の見出し"},
+               "", "計算機の見出し"},
   {"Button1",  ControlKind::Button,  {  8,  56, 105, 25}, "巻き外径(mm)",        1, detail::Compute(1),
-               "巻き外径(mm)", "他の三つの欄から巻き外径を計算します"},
+               "", "他の三つの欄から巻き外径を計算します"},
   {"Button2",  ControlKind::Button,  {  8,  88, 105, 25}, "コア外径(mm)",        2, detail::Compute(2),
-               "コア外径(mm)", "他の三つの欄からコア外径を計算します"},
+               "", "他の三つの欄からコア外径を計算します"},
   {"Button3",  ControlKind::Button,  {  8, 120, 105, 25}, "フィルム厚さ(μ)",     3, detail::Compute(3),
-               "フィルム厚さ(μ)", "他の三つの欄からフィルム厚さを計算します"},
+               "", "他の三つの欄からフィルム厚さを計算します"},
   {"Button4",  ControlKind::Button,  {  8, 152, 105, 25}, "フィルム長さ(m)",     4, detail::Compute(4),
-               "フィルム長さ(m)", "他の三つの欄からフィルム長さを計算します"},
+               "", "他の三つの欄からフィルム長さを計算します"},
   {"Button9",  ControlKind::Button,  {  8, 184, 201, 25}, "オールクリア",        5, detail::Do(ActionKind::kAllClear),
-               "オールクリア", "四つの欄をすべて空にします"},
+               "", "四つの欄をすべて空にします"},
   {"Button10", ControlKind::Button,  {216, 184,  89, 25}, "終了",                6, detail::Do(ActionKind::kExit),
-               "終了", "位置を保存してプログラムを終了します"},
+               "", "位置を保存してプログラムを終了します"},
   {"Edit1",    ControlKind::Field,   {120,  56,  89, 25}, "",                    0, detail::FieldClick(1),
-               "巻き外径(mm)", "巻き外径の欄: 入力するか、計算結果を表示します"},
+               "", "巻き外径の欄: 入力するか、計算結果を表示します"},
   {"Edit2",    ControlKind::Field,   {120,  88,  89, 25}, "",                    7, detail::FieldClick(2),
-               "コア外径(mm)", "コア外径の欄: 入力するか、計算結果を表示します"},
+               "", "コア外径の欄: 入力するか、計算結果を表示します"},
   {"Edit3",    ControlKind::Field,   {120, 120,  89, 25}, "",                    8, detail::FieldClick(3),
-               "フィルム厚さ(μ)", "フィルム厚さの欄: 入力するか、計算結果を表示します"},
+               "", "フィルム厚さの欄: 入力するか、計算結果を表示します"},
   {"Button11", ControlKind::Button,  {216,  56,  25, 25}, "７",                  9, detail::Keypad('7'),
-               "7", "最後にクリックした欄の末尾に 7 を入力します"},
+               "", "最後にクリックした欄の末尾に 7 を入力します"},
   {"Button12", ControlKind::Button,  {248,  56,  25, 25}, "８",                 10, detail::Keypad('8'),
-               "8", "最後にクリックした欄の末尾に 8 を入力します"},
+               "", "最後にクリックした欄の末尾に 8 を入力します"},
   {"Button13", ControlKind::Button,  {280,  56,  25, 25}, "９",                 11, detail::Keypad('9'),
-               "9", "最後にクリックした欄の末尾に 9 を入力します"},
+               "", "最後にクリックした欄の末尾に 9 を入力します"},
   {"Button14", ControlKind::Button,  {216,  88,  25, 25}, "４",                 12, detail::Keypad('4'),
-               "4", "最後にクリックした欄の末尾に 4 を入力します"},
+               "", "最後にクリックした欄の末尾に 4 を入力します"},
   {"Button15", ControlKind::Button,  {248,  88,  25, 25}, "５",                 13, detail::Keypad('5'),
-               "5", "最後にクリックした欄の末尾に 5 を入力します"},
+               "", "最後にクリックした欄の末尾に 5 を入力します"},
   {"Button16", ControlKind::Button,  {280,  88,  25, 25}, "６",                 14, detail::Keypad('6'),
-               "6", "最後にクリックした欄の末尾に 6 を入力します"},
+               "", "最後にクリックした欄の末尾に 6 を入力します"},
   {"Button17", ControlKind::Button,  {216, 120,  25, 25}, "１",                 15, detail::Keypad('1'),
-               "1", "最後にクリックした欄の末尾に 1 を入力します"},
+               "", "最後にクリックした欄の末尾に 1 を入力します"},
   {"Button18", ControlKind::Button,  {248, 120,  25, 25}, "２",                 16, detail::Keypad('2'),
-               "2", "最後にクリックした欄の末尾に 2 を入力します"},
+               "", "最後にクリックした欄の末尾に 2 を入力します"},
   {"Button19", ControlKind::Button,  {280, 120,  25, 25}, "３",                 17, detail::Keypad('3'),
-               "3", "最後にクリックした欄の末尾に 3 を入力します"},
+               "", "最後にクリックした欄の末尾に 3 を入力します"},
   {"Button20", ControlKind::Button,  {216, 152,  57, 25}, "０",                 18, detail::Keypad('0'),
-               "0", "最後にクリックした欄の末尾に 0 を入力します"},
+               "", "最後にクリックした欄の末尾に 0 を入力します"},
   {"Button21", ControlKind::Button,  {280, 152,  25, 25}, "・",                 19, detail::Keypad(kDecimalPointKey),
-               ".", "最後にクリックした欄の末尾に小数点を入力します"},
+               "", "最後にクリックした欄の末尾に小数点を入力します"},
   {"Button22", ControlKind::Button,  {256,  16,  49, 25}, "Ver.",               21, detail::Do(ActionKind::kVersion),
-               "Ver.", "バージョン情報を表示します"},
+               "", "バージョン情報を表示します"},
   {"Edit4",    ControlKind::Field,   {120, 152,  89, 25}, "",                   20, detail::FieldClick(4),
-               "フィルム長さ(m)", "フィルム長さの欄: 入力するか、計算結果を表示します"},
+               "", "フィルム長さの欄: 入力するか、計算結果を表示します"},
 });
 // clang-format on
 
@@ -162,6 +157,44 @@ consteval const Control& ControlOf(std::string_view name) {
   const int i = IndexOfControl(name);
   if (i < 0) throw "no control of that name in calc::form::kControls";
   return kControls[static_cast<std::size_t>(i)];
+}
+
+namespace detail {
+
+// A keypad character as text of its own (a view of a literal, never of a
+// copy of the table): empty for a character no key types.
+constexpr std::string_view TypedText(char c) {
+  constexpr std::string_view kTyped = "0123456789.";
+  const std::size_t at = kTyped.find(c);
+  return at == std::string_view::npos ? std::string_view{} : kTyped.substr(at, 1);
+}
+
+// The name by the control's caption, its field or its key, before an own name.
+constexpr std::string_view NameByCaption(const Control& c) {
+  if (c.action.kind == ActionKind::kKeypad) return TypedText(c.action.character);
+  if (c.action.kind == ActionKind::kFieldClick) {
+    for (const Control& button : kControls)
+      if (button.action.kind == ActionKind::kCompute && button.action.field == c.action.field) return button.caption;
+    return {};
+  }
+  return c.caption;
+}
+
+}  // namespace detail
+
+// What a screen reader calls `c`: its own name if it has one, else a keypad
+// key what it types (the decimal point key the full stop), a field the
+// caption of the button that computes it, any other control its caption.
+constexpr std::string_view AccessibleNameOf(const Control& c) {
+  return c.own_name.empty() ? detail::NameByCaption(c) : c.own_name;
+}
+
+// What a screen reader calls `c` where the field texts' decimal mark is
+// `decimal_mark`: the decimal point key is called by the mark it types.
+inline std::string AccessibleName(const Control& c, char decimal_mark) {
+  if (c.action.kind == ActionKind::kKeypad && c.action.character == kDecimalPointKey)
+    return std::string(1, decimal_mark);
+  return std::string(AccessibleNameOf(c));
 }
 
 // The controls of `kind`.
@@ -221,6 +254,16 @@ constexpr bool KindsListed() {
   return true;
 }
 
+// Every control is called something, and an own name says what no caption
+// says: one that repeats the caption's words is a copy to drift apart.
+constexpr bool AccessibleNamesGiven() {
+  for (const Control& c : kControls) {
+    if (AccessibleNameOf(c).empty()) return false;
+    if (!c.own_name.empty() && c.own_name == NameByCaption(c)) return false;
+  }
+  return true;
+}
+
 constexpr bool NamesDiffer() {
   for (std::size_t i = 0; i < kControls.size(); ++i)
     for (std::size_t j = i + 1; j < kControls.size(); ++j)
@@ -233,15 +276,16 @@ constexpr bool NamesDiffer() {
 static_assert(detail::TabOrdersRunOnce(), "the tab orders of the controls are 0 to kTabStopCount - 1, each once");
 static_assert(detail::FieldsNumberedOnce(), "each field clicks its own number once, and only fields click fields");
 static_assert(detail::NamesDiffer(), "two controls of the same name");
+static_assert(detail::AccessibleNamesGiven(),
+              "every control has an accessible name, and an own name only where its caption does not say it");
 static_assert(detail::KindsListed(), "kControlKinds lists each kind at the place of its value, and every kind in use");
 
-// The window: client size, the designed place of its outer top-left corner
-// (never scaled), and the height that the fields keep at every scale.
+// The window: client size and the designed place of its outer top-left
+// corner (never scaled).
 inline constexpr int kClientWidth = 312;
 inline constexpr int kClientHeight = 213;
 inline constexpr int kDesignedLeft = 207;
 inline constexpr int kDesignedTop = 142;
-inline constexpr int kFieldHeight = 25;
 
 namespace detail {
 
@@ -274,10 +318,38 @@ constexpr bool EveryControlInClientArea(std::index_sequence<I...>) {
   return (ControlInClientArea<NameTextOf<I>(), InsideClientArea(kControls[I].rect)>::value && ...);
 }
 
+// Two controls overlap when they share more than an edge: a click on the
+// shared place would reach only one of them, and one hides the other.
+constexpr bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+template <NameText kName, NameText kOtherName, bool kApart>
+struct ControlsApart {
+  static_assert(kApart, "the two controls named above overlap: each control has a place of its own");
+  static constexpr bool value = kApart;
+};
+
+// Control I against every control after it.
+template <std::size_t I, std::size_t... J>
+constexpr bool ApartFromThoseAfter(std::index_sequence<J...>) {
+  return (ControlsApart<NameTextOf<I>(), NameTextOf<I + 1 + J>(),
+                        !Overlap(kControls[I].rect, kControls[I + 1 + J].rect)>::value &&
+          ...);
+}
+
+template <std::size_t... I>
+constexpr bool NoControlsOverlap(std::index_sequence<I...>) {
+  return (ApartFromThoseAfter<I>(std::make_index_sequence<kControls.size() - 1 - I>{}) && ...);
+}
+
 }  // namespace detail
 
 static_assert(detail::EveryControlInClientArea(std::make_index_sequence<kControls.size()>{}),
               "every control lies inside the client area");
+static_assert(detail::NoControlsOverlap(std::make_index_sequence<kControls.size()>{}),
+              "no two controls overlap");
 
 // Fonts: the faces in order of preference (the design face in its Japanese
 // and its Latin name, then Japanese Gothic faces of other systems), the

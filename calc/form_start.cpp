@@ -1,13 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "calc/form_start.h"
 
-namespace calc {
+#include <algorithm>
+#include <cstdint>
 
-std::optional<ScreenPoint> StartForm(Calculator& model, FormHost& host, ScreenPoint current) {
+namespace calc {
+namespace {
+
+// In 64 bits: a saved corner near the end of the int range plus the
+// window's size must not wrap round onto a screen.
+bool Overlap(std::int64_t aBegin, std::int64_t aLength, std::int64_t bBegin, std::int64_t bLength) {
+  return std::max(aBegin, bBegin) < std::min(aBegin + aLength, bBegin + bLength);
+}
+
+bool MeetsAnyScreen(ScreenPoint corner, const ScreenRect& window, std::span<const ScreenRect> screens) {
+  return std::any_of(screens.begin(), screens.end(), [&](const ScreenRect& screen) {
+    return Overlap(corner.left, window.width, screen.left, screen.width) &&
+           Overlap(corner.top, window.height, screen.top, screen.height);
+  });
+}
+
+}  // namespace
+
+std::optional<ScreenPoint> StartForm(Calculator& model, FormHost& host, ScreenRect designed,
+                                     std::span<const ScreenRect> screens) {
   model.FormCreate();
   const SavedPosition saved = host.LoadPosition();
   if (!saved.left && !saved.top) return std::nullopt;
-  return ScreenPoint{saved.left.value_or(current.left), saved.top.value_or(current.top)};
+  const ScreenPoint corner{saved.left.value_or(designed.left), saved.top.value_or(designed.top)};
+  if (screens.empty() || MeetsAnyScreen(corner, designed, screens)) return corner;
+  return ScreenPoint{designed.left, designed.top};
 }
 
 }  // namespace calc

@@ -3,12 +3,15 @@
 # target may include only through the modules it links.
 
 # The one set of warnings for every target, the tools, tests, benchmarks and
-# fuzz targets included. TAVOLINE_WERROR (on in CI) makes each one an error.
+# fuzz targets included. TAVOLINE_WERROR (on in CI) makes each one an error;
+# a switch over an enum that misses a value is one in every build (g++,
+# mingw-w64 and clang alike), since the value's case would do nothing: a
+# column written empty, an action that runs nothing.
 option(TAVOLINE_WERROR "Treat compiler warnings as errors" OFF)
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wimplicit-fallthrough
+  -Wimplicit-fallthrough -Werror=switch
   $<$<BOOL:${TAVOLINE_WERROR}>:-Werror>)
 
 # A module's headers are included as "<module>/<file>.h". Each module gets a

@@ -10,6 +10,7 @@
 # Both are part of the build, and the same commit built twice gives the
 # same bytes (cmake/reproducible_build.cmake).
 set(_readme ${PROJECT_BINARY_DIR}/README.txt)
+include(cmake/windows_msi_features.cmake)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt ${_readme}.lf @ONLY)
 # Windows' own text files end their lines in CR LF.
 foreach(_pair "${_readme}.lf;${_readme}" "${PROJECT_SOURCE_DIR}/LICENSE;${PROJECT_BINARY_DIR}/LICENSE.txt")

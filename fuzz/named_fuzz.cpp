@@ -50,7 +50,7 @@ bool IsFaultText(std::string_view text) {
 
 void CheckRow(const rollcalc::RollJob& job, const rollcalc::RowCells& cells) {
   FUZZ_CHECK(cells.count == job.columns().size());
-  const auto target_cell = static_cast<std::size_t>(job.target() - 1);
+  const std::size_t target_cell = job.target_cell();
   for (std::size_t c = 0; c < cells.count; ++c) {
     const rollcalc::Cell& cell = cells.cells[c];
     switch (cell.kind) {
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rollcalc::OutBuffer out(g_null_fd, 4096);
   for (rollcalc::OutputFormat format :
        {rollcalc::OutputFormat::kTsv, rollcalc::OutputFormat::kCsv, rollcalc::OutputFormat::kJson}) {
-    rollcalc::RecordWriter records(out, format, job->columns(), job->mark());
+    rollcalc::RecordWriter records(out, format, job->headers(), job->mark());
     records.Begin();
     rollcalc::RowCells cells;
     for (std::uint32_t i : {0u, 1u, job->rows() / 2, job->rows() - 1}) {

@@ -2,13 +2,13 @@
 // Any bytes as the settings file's content. Properties: reading left and top
 // never fails and agrees with an independent reading of the integer rule;
 // ParseIniInteger on the raw bytes agrees too; writing a value and reading
-// it back gives the value, changes only that key's line (or adds it, with
-// its section when missing), and leaves no other file beside the settings
-// file. With something planted at the temporary name, a close's save of both
-// values succeeds only over a leftover of the writer's own (giving the bytes
-// of the two single writes); anything else makes it fail with the path, and
-// leaves the settings file, the planted object and the file it may point to
-// untouched.
+// it back gives the value, keeps a byte order mark at the start, changes
+// only that key's line (or adds it, with its section when missing), and
+// leaves no other file beside the settings file. With something planted at
+// the temporary name, a close's save of both values succeeds only over a
+// leftover of the writer's own (giving the bytes of the two single writes);
+// anything else makes it fail with the path, and leaves the settings file,
+// the planted object and the file it may point to untouched.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -138,10 +138,19 @@ void CheckOnlyAdded(const std::vector<std::string>& before, const std::vector<st
   FUZZ_CHECK(extra == expected);
 }
 
+// A UTF-8 byte order mark before the first line is no part of the lines; a
+// write keeps it at the start.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 // Whether a line "[form]" (any letter case, blanks allowed inside the
 // brackets and before them) opens a section.
 bool HasFormSection(std::string_view content) {
-  for (const std::string& line : Lines(content)) {
+  for (const std::string& line : Lines(WithoutMark(content))) {
     const std::size_t open = line.find_first_not_of(" \t");
     if (open == std::string::npos || line[open] != '[') continue;
     const std::size_t close = line.find(']', open);
@@ -168,8 +177,9 @@ void CheckWrite(std::string_view content, std::int32_t value) {
   FUZZ_CHECK(settings::FindIniValue(written, "form", "left") == text);
   FUZZ_CHECK(FolderEntries() == 1);
 
-  const std::vector<std::string> before = Lines(content);
-  const std::vector<std::string> after = Lines(written);
+  FUZZ_CHECK(content.starts_with(kByteOrderMark) == written.starts_with(kByteOrderMark));
+  const std::vector<std::string> before = Lines(WithoutMark(content));
+  const std::vector<std::string> after = Lines(WithoutMark(written));
   if (old) {
     // The key's line changes in place; every other line stays.
     FUZZ_CHECK(after.size() == before.size());

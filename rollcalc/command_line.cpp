@@ -49,14 +49,21 @@ int ComputeOne(std::span<const std::string_view> args, char mark) {
   std::optional<int> target = ParseTarget(args[0]);
   if (!target) return UsageError(RefusalKind::kBadTarget);
   RequestOutcome outcome = ComputeRequest(*target, {args[1], args[2], args[3]}, mark);
-  std::FILE* stream = outcome.fault ? stderr : stdout;
-  Print(stream, outcome.text);
-  Print(stream, "\n");
-  if (!Flushed(stream)) {
+  if (outcome.fault) {
+    // The status is the fault's whether or not standard error took its
+    // text: a caller that closed it still learns what happened.
+    Print(stderr, outcome.text);
+    Print(stderr, "\n");
+    std::fflush(stderr);
+    return kExitFault;
+  }
+  Print(stdout, outcome.text);
+  Print(stdout, "\n");
+  if (!Flushed(stdout)) {
     std::fprintf(stderr, "rollcalc: cannot write the result: %s\n", std::strerror(errno));
     return kExitIoError;
   }
-  return outcome.fault ? kExitFault : kExitOk;
+  return kExitOk;
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ int ComputeOne(std::span<const std::string_view> args, char mark) {
 int RunCommandLine(std::span<const std::string_view> args, char mark) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
     if (args.size() > 1) return UsageError(RefusalKind::kTakesNothingElse, {Given(args[0])});
-    return PrintInformation(args[0] == "--version" ? kVersion : kHelp);
+    return PrintInformation(args[0] == "--version" ? kVersion : Help());
   }
   if (args.size() == 1 && args[0] == "--batch") {
     return RunBatch(STDIN_FILENO, STDOUT_FILENO, OutputFormat::kTsv, mark);

@@ -62,7 +62,7 @@ int ListMaterials(char mark) {
 // One record per row, in the chosen format, streamed.
 int WriteRecords(const RollJob& job, OutputFormat format, bool table) {
   OutBuffer out(STDOUT_FILENO);
-  RecordWriter records(out, format, job.columns(), job.mark());
+  RecordWriter records(out, format, job.headers(), job.mark());
   RowCells cells;
   if (!table) {
     // A single compute reports a fault as the positional form does.
@@ -85,7 +85,7 @@ int WriteRecords(const RollJob& job, OutputFormat format, bool table) {
 int WriteAnswer(const RollJob& job) {
   RowCells cells;
   job.ComputeRow(0, cells);
-  const std::string text = CellText(cells.cells[static_cast<std::size_t>(job.target() - 1)], job.mark());
+  const std::string text = CellText(cells.cells[job.target_cell()], job.mark());
   if (cells.status == RowStatus::kFault) return FaultExit(text);
   OutBuffer out(STDOUT_FILENO, 4096);
   out.Append(text);

@@ -4,20 +4,6 @@
 namespace rollcalc {
 namespace {
 
-struct TextOption {
-  std::string_view name;
-  std::optional<std::string_view> NamedOptions::*member;
-};
-
-constexpr auto kTextOptions = std::to_array<TextOption>({
-    {kWeightName, &NamedOptions::weight},
-    {"tare", &NamedOptions::tare},
-    {"plies", &NamedOptions::plies},
-    {"width", &NamedOptions::width},
-    {"density", &NamedOptions::density},
-    {"speed", &NamedOptions::speed},
-});
-
 Refusal Problem(std::string_view option, RefusalKind kind) { return RefuseOption(option, kind); }
 
 Refusal UnknownOption(std::string_view name) {
@@ -26,13 +12,8 @@ Refusal UnknownOption(std::string_view name) {
 
 // The slot of a named option that takes a value, or nullptr.
 std::optional<std::string_view>* ValueSlot(NamedOptions& o, std::string_view name) {
-  for (std::size_t q = 0; q < kQuantityNames.size(); ++q) {
-    if (name == kQuantityNames[q]) return &o.quantities[q];
-  }
-  for (const TextOption& t : kTextOptions) {
-    if (name == t.name) return &(o.*t.member);
-  }
-  return nullptr;
+  const std::optional<Option> option = FindOption(name);
+  return option ? &o[*option] : nullptr;
 }
 
 std::optional<Refusal> SetValue(NamedOptions& o, std::string_view name,
@@ -61,36 +42,13 @@ std::optional<Refusal> SetValue(NamedOptions& o, std::string_view name,
 }
 
 bool TakesValue(std::string_view name) {
-  NamedOptions probe;
-  return name == "unit" || name == "format" || name == "mark" ||
-         ValueSlot(probe, name) != nullptr;
-}
-
-// With the weight, one of thickness and length decides the other, and one of
-// the diameters is then solved.
-std::optional<Refusal> CheckWeight(const NamedOptions& o) {
-  const auto& q = o.quantities;
-  if (!o.weight) {
-    if (o.tare) return Problem("tare", RefusalKind::kTareNeedsWeight);
-    return std::nullopt;
-  }
-  if (!o.width || !o.density) return Problem("weight", RefusalKind::kWeightNeedsWidthAndDensity);
-  if (q[0] && q[1]) {
-    return Problem("weight", RefusalKind::kWeightWithBothDiameters);
-  }
-  return std::nullopt;
-}
-
-int GivenQuantities(const NamedOptions& o) {
-  int given = o.weight.has_value();
-  for (const auto& q : o.quantities) given += q.has_value();
-  return given;
+  return name == "unit" || name == "format" || name == "mark" || FindOption(name).has_value();
 }
 
 // --batch and --materials take nothing of a compute.
 std::optional<Refusal> CheckMode(const NamedOptions& o) {
-  const bool any_compute = GivenQuantities(o) > 0 || o.tare || o.plies || !o.units.empty() ||
-                           o.width || o.density || o.speed;
+  bool any_compute = !o.units.empty();
+  for (const std::optional<std::string_view>& text : o.texts) any_compute = any_compute || text.has_value();
   if (o.materials) {
     if (any_compute || o.batch || o.table || o.format || o.mark) {
       return RefuseRequest(RefusalKind::kMaterialsAlone);
@@ -152,17 +110,5 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
 }
 
 char DecimalMark(const NamedOptions& o, char localeMark) { return o.mark.value_or(localeMark); }
-
-std::optional<Refusal> CheckQuantities(const NamedOptions& o) {
-  if (o.weight && o.quantities[2] && o.quantities[3]) {
-    return Problem("weight", RefusalKind::kThicknessOrLength);
-  }
-  if (GivenQuantities(o) != 3) {
-    return RefuseRequest(RefusalKind::kThreeQuantities);
-  }
-  if (std::optional<Refusal> problem = CheckWeight(o)) return problem;
-  if (o.density && !o.width) return Problem("density", RefusalKind::kDensityNeedsWidth);
-  return std::nullopt;
-}
 
 }  // namespace rollcalc

@@ -7,6 +7,8 @@
 //     [--density V|NAME] [--speed V] [--format tsv|csv|json] [--mark .|,]
 //   rollcalc --batch [--format F] [--mark M]
 //   rollcalc --materials
+// The options that take a measure or a count are the rows of kNamedOptions
+// (option_table.h); the others are the parser's own.
 #pragma once
 
 #include <array>
@@ -17,20 +19,11 @@
 #include <variant>
 #include <vector>
 
-#include "arith/table_row.h"
+#include "rollcalc/option_table.h"
 #include "rollcalc/output_format.h"
 #include "rollcalc/refusal.h"
 
 namespace rollcalc {
-
-// The film's weight, a known quantity beside the four of the solver.
-inline constexpr int kWeightQuantity = arith::kFilmWeight;
-
-// The options of the solver's quantities 1..4, by number - 1, and of the
-// weight.
-inline constexpr auto kQuantityNames = std::to_array<std::string_view>({"roll", "core", "thickness", "length"});
-inline constexpr std::string_view kWeightName = "weight";
-static_assert(kQuantityNames.size() + 1 == kWeightQuantity, "an option for each quantity before the weight");
 
 // The named form's request as texts: what rollcalc's arguments give, or what
 // a form's fields hold. Each text may carry its unit ("25μm").
@@ -38,16 +31,21 @@ struct NamedOptions {
   bool table = false;      // the leading word "table"
   bool batch = false;      // --batch
   bool materials = false;  // --materials
-  // The texts of --roll, --core, --thickness and --length, by quantity
-  // number - 1; exactly three are given in a named compute or table.
-  std::array<std::optional<std::string_view>, kQuantityNames.size()> quantities;
-  std::optional<std::string_view> weight, tare, plies;
+  // The text of each option of kNamedOptions, by its row; exactly three of
+  // the quantities are given in a named compute or table.
+  std::array<std::optional<std::string_view>, kOptionCount> texts;
   // --unit, once for each computed quantity: "ft", or "length=ft" where a
   // unit name fits more than one of them.
   std::vector<std::string_view> units;
-  std::optional<std::string_view> width, density, speed;
   std::optional<OutputFormat> format;
   std::optional<char> mark;
+
+  std::optional<std::string_view>& operator[](Option option) { return texts[static_cast<std::size_t>(option)]; }
+  const std::optional<std::string_view>& operator[](Option option) const {
+    return texts[static_cast<std::size_t>(option)];
+  }
+  // The text of quantity 1..5.
+  const std::optional<std::string_view>& Quantity(int quantity) const { return (*this)[QuantityOption(quantity)]; }
 };
 
 // True when the arguments are for the named form (and not the positional
@@ -62,14 +60,5 @@ std::variant<NamedOptions, Refusal> ParseNamedOptions(
 
 // The decimal mark of the texts: --mark, else the locale's.
 char DecimalMark(const NamedOptions& o, char localeMark);
-
-// The option name of quantity 1..5: roll, core, thickness, length, weight.
-constexpr std::string_view QuantityName(int quantity) {
-  return quantity == kWeightQuantity ? kWeightName : kQuantityNames[static_cast<std::size_t>(quantity - 1)];
-}
-
-// Which quantities go together: three of the five, with the weight its
-// width and density, one of thickness and length and one of the diameters.
-std::optional<Refusal> CheckQuantities(const NamedOptions& o);
 
 }  // namespace rollcalc

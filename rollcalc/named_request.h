@@ -23,16 +23,14 @@ struct RequestFault {
 
 using NamedRequest = std::variant<RollJob, Refusal, RequestFault>;
 
-// Checks which quantities go together (CheckQuantities), then reads and
-// checks every value with the decimal mark of the options (--mark), else
-// `localeMark`; the job writes its numbers with that mark too, or the full
-// stop for JSON. The first refusal met is the answer. The rules of the
-// values:
+// Checks which quantities go together, then reads and checks every value
+// with the decimal mark of the options (--mark), else `localeMark`; the job
+// writes its numbers with that mark too, or the full stop for JSON. The
+// first refusal met is the answer. The rules of the values:
 //   - a text that is no number is refused ("no number"), as is a wrong unit;
-//   - every measure must be more than 0 (a roll, a film thickness or
-//     length, a width, a density or a speed of 0 admits no roll), the core
-//     and the tare 0 or more (a roll wound without a core); a range's first
-//     and last values both;
+//   - every measure must reach its least value (kNamedOptions): more than
+//     0, or 0 or more for the core and the tare; a range's first and last
+//     values both;
 //   - the weight must be more than 0, and more than the tare by at least a
 //     gram of film;
 //   - --unit goes to the computed quantity whose units hold it (the answer,

@@ -39,10 +39,6 @@ char* WriteCell(const Cell& cell, char mark, char* p) {
 
 }  // namespace
 
-std::string CellText(const Cell& cell, char mark) {
-  return cell.rounded ? arith::FixedText(cell.value, mark) : std::string(cell.text);
-}
-
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
   if (name == "tsv") return OutputFormat::kTsv;
   if (name == "csv") return OutputFormat::kCsv;
@@ -56,10 +52,10 @@ RecordWriter::RecordWriter(OutBuffer& out, OutputFormat format,
   if (format_ != OutputFormat::kJson) return;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     JsonKey key{(i > 0 ? ", " : "") + JsonQuoted(columns_[i]) + ": "};
-    // Every key is copied as its whole slot: the longest column name,
-    // "thickness_mil", makes a key of 19 bytes.
-    assert(key.text.size() <= JsonKey::kSlot);
-    std::memcpy(key.slot.data(), key.text.data(), std::min(key.text.size(), JsonKey::kSlot));
+    // The longest of rollcalc's headers, "thickness_mil", makes a key of 19
+    // bytes; a writer's columns may be longer.
+    key.in_slot = key.text.size() <= JsonKey::kSlot;
+    if (key.in_slot) std::memcpy(key.slot.data(), key.text.data(), key.text.size());
     json_keys_.push_back(std::move(key));
   }
 }
@@ -138,7 +134,7 @@ void RecordWriter::JsonRow(std::span<const Cell> cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     most += json_keys_[i].text.size() + std::max(MostBytes(cells[i]), std::size_t{4});
   }
-  most += JsonKey::kSlot;  // what a slot's copy writes beyond its key
+  most += JsonKey::kSlot;  // what a slot's copy may write beyond its key
   std::string_view message;
   char* const start = out_.Room(most);
   char* p = start;
@@ -146,7 +142,11 @@ void RecordWriter::JsonRow(std::span<const Cell> cells) {
   p += opening.size();
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const JsonKey& key = json_keys_[i];
-    std::memcpy(p, key.slot.data(), JsonKey::kSlot);
+    if (key.in_slot) {
+      std::memcpy(p, key.slot.data(), JsonKey::kSlot);
+    } else {
+      std::memcpy(p, key.text.data(), key.text.size());
+    }
     p += key.text.size();
     const Cell& cell = cells[i];
     if (cell.kind == CellKind::kNumber) {

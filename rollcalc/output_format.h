@@ -12,47 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "arith/roll_figures.h"
 #include "rollcalc/out_buffer.h"
+#include "rollcalc/record_cell.h"
 
 namespace rollcalc {
 
 enum class OutputFormat { kTsv, kCsv, kJson };
-
-// What a cell holds: a number (its text; in JSON with the full stop),
-// nothing, or a message in place of a number (the field message or a fault
-// box text).
-enum class CellKind : unsigned char { kNumber, kEmpty, kMessage };
-
-// One cell of a record. A number comes as its rounded value (written as
-// FixedText writes it, with the writer's mark) or as its text. Set in
-// place, member by member: a row sets several cells, and a whole cell
-// built elsewhere and copied in costs more than writing it out.
-struct Cell {
-  CellKind kind = CellKind::kEmpty;
-  bool rounded = false;
-  arith::Rounded value{};
-  std::string_view text = "";  // never without data: it is copied with memcpy
-
-  void SetNumber(arith::Rounded number) {
-    kind = CellKind::kNumber;
-    rounded = true;
-    value = number;
-  }
-  void SetNumberText(std::string_view number) { Set(CellKind::kNumber, number); }
-  void SetMessage(std::string_view message) { Set(CellKind::kMessage, message); }
-  void Clear() { Set(CellKind::kEmpty, ""); }
-
- private:
-  void Set(CellKind k, std::string_view t) {
-    kind = k;
-    rounded = false;
-    text = t;
-  }
-};
-
-// The cell's text (empty for an empty cell).
-std::string CellText(const Cell& cell, char mark);
 
 // tsv, csv or json; nullopt for anything else.
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
@@ -90,13 +55,14 @@ class RecordWriter {
   std::span<const std::string_view> columns_;
   char mark_;
   bool first_row_ = true;
-  // JSON: "name": for each column, with ", " before all but the first;
-  // also in a slot of fixed size, copied whole into a row (a copy of a
-  // constant size is a couple of moves, one of a varying size a call).
-  // Every key fits its slot (asserted where it is made).
+  // JSON: "name": for each column, with ", " before all but the first. A
+  // key that fits a slot of kSlot bytes is also kept there and copied whole
+  // into a row (a copy of a constant size is a couple of moves, one of a
+  // varying size a call); a longer key is copied by its size.
   struct JsonKey {
     static constexpr std::size_t kSlot = 32;
     std::string text;
+    bool in_slot = false;
     std::array<char, kSlot> slot{};
   };
   std::vector<JsonKey> json_keys_;

@@ -20,26 +20,27 @@ void RollJob::SetRangeCell(Cell& cell, arith::Extended value, std::string& text)
   if (const std::optional<std::int64_t> n = arith::ExactHundredths(value)) {
     return cell.SetNumber({*n, 2});
   }
-  text = arith::FormatDecimal(value, mark_);
+  text = arith::FormatDecimal(value, request_.mark);
   cell.SetNumberText(text);
 }
 
-// Quantity q's cell (column q - 1): the answer, the derived quantity, or
+// The cell of column k, a quantity's: the answer, the derived quantity, or
 // the given constant or range value.
-void RollJob::SetQuantityCell(int q, RowCells& cells) const {
-  Cell& cell = cells.cells[static_cast<std::size_t>(q - 1)];
-  if (q == plan_.target) {
+void RollJob::SetQuantityCell(std::size_t k, Cell& cell, RowCells& cells) const {
+  const int q = ColumnQuantity(*columns_[k].column);
+  const arith::RowPlan& plan = request_.plan;
+  if (q == plan.target) {
     switch (cells.status) {
       case RowStatus::kSolved: return cell.SetNumber(cells.values.answer);
       case RowStatus::kNoSolution: return cell.SetMessage(arith::kFieldMessage);
       case RowStatus::kFault: return cell.SetMessage(cells.fault_text);
     }
   }
-  if (q == plan_.derived) {
+  if (q == plan.derived) {
     if (cells.values.derived) return cell.SetNumber(*cells.values.derived);
     return cell.Clear();
   }
-  SetGivenCell(given_[given_of_[static_cast<std::size_t>(q - 1)]], cell, cells);
+  SetGivenCell(request_.given[given_of_[k]], cell, cells);
 }
 
 // A given quantity's cell: its constant, or the range's value of the row.
@@ -53,7 +54,7 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
   arith::RowValues& values = cells.values;
   cells.status = RowStatus::kSolved;
   try {
-    arith::ComputeTableRow(plan_, i, values);
+    arith::ComputeTableRow(request_.plan, i, values);
     if (!values.solved) cells.status = RowStatus::kNoSolution;
   } catch (const arith::Exception& failure) {
     cells.fault_text = arith::FaultText(failure.Message());
@@ -61,18 +62,18 @@ void RollJob::ComputeRow(std::uint32_t i, RowCells& cells) const {
   }
   // Every cell is set once: a fill of all of them first costs as much as
   // the row's figures.
-  cells.count = column_count_;
+  cells.count = columns_.size();
   const bool figures = cells.status == RowStatus::kSolved;
   const arith::RollFigures& f = values.figures;
-  for (std::size_t k = 0; k < column_count_; ++k) {
-    const Column& column = kColumns[columns_[k]];
+  for (std::size_t k = 0; k < cells.count; ++k) {
+    const Column& column = *columns_[k].column;
     Cell& cell = cells.cells[k];
     if (column.value == ColumnValue::kQuantity) {
-      SetQuantityCell(column.quantity, cells);
+      SetQuantityCell(k, cell, cells);
       continue;
     }
     if (column.value == ColumnValue::kGross) {
-      SetGivenCell(given_[gross_of_], cell, cells);
+      SetGivenCell(request_.given[given_of_[k]], cell, cells);
       continue;
     }
     const std::optional<arith::Rounded> figure = FigureOf(column.value, f);

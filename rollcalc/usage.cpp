@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/usage.h"
 
+#include <string>
+
+#include "rollcalc/option_table.h"
 #include "version.h"
 
 namespace rollcalc {
@@ -9,12 +12,28 @@ const std::string_view kShortUsage =
     "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3 | rollcalc [table] --QUANTITY VALUE... |\n"
     "       rollcalc --batch [--format F] | rollcalc --materials | rollcalc --help | rollcalc --version\n";
 
-const std::string_view kHelp =
-    "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3\n"
-    "       rollcalc [table] --roll D --core D --thickness T --length L --weight W\n"
-    "                [--tare W] [--plies N]\n"
-    "                [--unit [NAME=]U]... [--width W] [--density G|MATERIAL] [--speed S]\n"
-    "                [--format tsv|csv|json] [--mark .|,]\n"
+namespace {
+
+// The named form's synopsis from the table of its options: the quantities,
+// then the options of the rows, then --unit and the figures' inputs.
+std::string NamedSynopsis() {
+  constexpr std::string_view kIndent = "                ";
+  std::string quantities = "       rollcalc [table]";
+  std::string rows(kIndent), figures = std::string(kIndent) + "[--unit [NAME=]U]...";
+  for (const NamedOption& row : kNamedOptions) {
+    const std::string option = "--" + std::string(row.name) + " " + std::string(row.metavar);
+    if (row.sets == OptionSets::kQuantity) {
+      quantities += " " + option;
+    } else {
+      std::string& line = row.sets == OptionSets::kFigureInput ? figures : rows;
+      if (line.size() > kIndent.size()) line += " ";
+      line += "[" + option + "]";
+    }
+  }
+  return quantities + "\n" + rows + "\n" + figures + "\n" + std::string(kIndent) + "[--format tsv|csv|json] [--mark .|,]\n";
+}
+
+constexpr std::string_view kHelpAfterSynopsis =
     "       rollcalc --batch [--format tsv|csv|json] [--mark .|,]\n"
     "       rollcalc --materials\n"
     "       rollcalc --help\n"
@@ -41,8 +60,9 @@ const std::string_view kHelp =
     "The named form takes three of --roll, --core, --thickness, --length and\n"
     "--weight and prints the missing quantity. A value may end in a unit: diameters mm (default),\n"
     "cm, m, in; thickness um or μm (default), mm, mil, ga; length m (default),\n"
-    "km, ft, yd; a space, no-break or thin space may stand before the unit,\n"
-    "and a unit the option does not take is refused with those it takes.\n"
+    "km, ft, yd; a space, no-break or thin space may stand before the number\n"
+    "or the unit, and a unit the option does not take is refused with those\n"
+    "it takes.\n"
     "Each measure must be more than 0, the core and the tare 0 or\n"
     "more; a text that is no number is wrong usage, as in every option.\n"
     "--unit U shows a computed value in U: the answer, the length or thickness\n"
@@ -63,6 +83,13 @@ const std::string_view kHelp =
     "\n"
     "Exit status: 0 done; 1 read or write error; 2 wrong usage;\n"
     "3 arithmetic fault (its message on standard error).\n";
+
+}  // namespace
+
+std::string_view Help() {
+  static const std::string help = "usage: rollcalc TARGET TEXT1 TEXT2 TEXT3\n" + NamedSynopsis() + std::string(kHelpAfterSynopsis);
+  return help;
+}
 
 const std::string_view kVersion = "rollcalc " TAVOLINE_VERSION "\n";
 

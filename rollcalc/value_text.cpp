@@ -38,9 +38,9 @@ bool LooksLikeUnit(std::string_view word) {
   return true;
 }
 
-// The spaces that may stand between a number and its unit: the space, and
-// the no-break, thin and narrow no-break spaces (U+00A0, U+2009, U+202F)
-// that documents set there and people paste.
+// The spaces that may stand before a number and between it and its unit:
+// the space, and the no-break, thin and narrow no-break spaces (U+00A0,
+// U+2009, U+202F) that documents set there and people paste.
 constexpr std::array<std::string_view, 4> kSpaces{" ", "\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"};
 
 std::string_view TrimEndSpaces(std::string_view text) {
@@ -83,7 +83,7 @@ bool SplitUnknown(std::string_view text, char mark, SplitText& split) {
 // another ("m" of "um", "km", "mm") leaves letters before it: that word is
 // the unit given.
 SplitText SplitUnit(std::string_view text, arith::UnitKind kind, char mark) {
-  text = TrimEndSpaces(text);
+  text = TrimStartSpaces(TrimEndSpaces(text));
   SplitText split{text, nullptr, {}};
   for (const arith::Unit& unit : arith::Units()) {
     if (unit.kind != kind || !text.ends_with(unit.name)) continue;

@@ -42,8 +42,9 @@ bool IsRange(std::string_view text);
 
 // The number is read by ParseDecimal's rules with the decimal mark `mark`; a
 // unit of `kind` may follow it, with or without spaces between (the space,
-// or the no-break, thin or narrow no-break space documents put there). A
-// unit of another kind, or none, is refused with the units of `kind`.
+// or the no-break, thin or narrow no-break space documents put there), and
+// the same spaces may stand before it. A unit of another kind, or none, is
+// refused with the units of `kind`.
 ValueOutcome ParseValue(std::string_view text, arith::UnitKind kind, char mark);
 
 // FROM:TO:STEP; a unit may follow any of the three, but all that carry one

@@ -71,6 +71,11 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// A file or folder without any write permission bit has been made read-only
+// on purpose (as a read-only attribute would make it) and is never written,
+// not even by root, whom the permission tests always let through.
+bool ReadOnlyByMode(const struct stat& info) { return (info.st_mode & 0222) == 0; }
+
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -195,15 +200,17 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) noexc
       return false;
     }
     if (old) {
-      if (!S_ISREG(old->st_mode)) return false;
-      // A file without any write permission bit is read-only, as a read-only
-      // attribute would make it. The check matters for root, whom the
-      // permission test below always lets through.
-      if ((old->st_mode & 0222) == 0) return false;
+      if (!S_ISREG(old->st_mode) || ReadOnlyByMode(*old)) return false;
       if (faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) return false;
     }
 
     const std::string folder = FolderOf(*target);
+    // A read-only folder keeps its settings file as it is, even one that
+    // could be rewritten in place: the folder's owner chose so. (A folder
+    // of another user that only this user may not write is no such choice:
+    // a file there that it may write is rewritten in place.)
+    struct stat folderInfo {};
+    if (stat(folder.c_str(), &folderInfo) != 0 || ReadOnlyByMode(folderInfo)) return false;
     const Descriptor lock(LockFolder(folder));
     if (lock.get() < 0) return false;
     // The lock is held until the file is complete under its name: saves of

@@ -18,10 +18,11 @@ namespace settings {
 // is complete. The target is rewritten in place instead (still flushed) when
 // it has more than one link, when a replacement could not keep its owner,
 // group and mode, when it cannot be renamed over (a bind mount) and when the
-// folder does not let the user create a file.
+// folder, writable by someone, does not let this user create a file.
 // Returns false, with no temporary file left, when the target is not a
-// regular file, cannot be written or the write fails; the old file is then
-// unchanged, unless an in-place write failed part way;
+// regular file, cannot be written, has no write permission bit or lies in a
+// folder that has none (read-only, even for root), or the write fails; the
+// old file is then unchanged, unless an in-place write failed part way;
 // nothing but the target and the temporary file is ever written.
 bool ReplaceFileContent(const std::string& path, std::string_view content) noexcept;
 

@@ -2,9 +2,17 @@
 #include "settings/ini_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace settings {
 namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The length of the byte order mark that starts `text`, or 0.
+std::size_t ByteOrderMarkLength(std::string_view text) {
+  return text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -87,7 +95,7 @@ struct SectionScan {
 SectionScan ScanSection(std::string_view text, std::string_view section, std::string_view key) {
   SectionScan scan;
   bool inSection = false;
-  for (std::size_t at = 0; at < text.size();) {
+  for (std::size_t at = ByteOrderMarkLength(text); at < text.size();) {
     const TextLine line = LineAt(text, at);
     at = line.next;
     if (line.parts.kind == LineKind::kSection) {
@@ -120,6 +128,7 @@ IniValueFinder::IniValueFinder(std::string_view section, std::string_view key)
 
 bool IniValueFinder::TakeLine(std::string_view line) {
   if (done_) return true;
+  if (std::exchange(firstLine_, false)) line.remove_prefix(ByteOrderMarkLength(line));
   const LineParts parts = ParseLine(line);
   if (parts.kind == LineKind::kSection) {
     done_ = inSection_;  // the first section of the name has ended
@@ -167,7 +176,8 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
     if (scan.keyInsertNeedsEol) result.append(closing);
   } else {
     result.append(text);
-    if (!text.empty() && text.back() != '\n') result.append(closing);
+    // A byte order mark alone is no line to end.
+    if (text.size() > ByteOrderMarkLength(text) && text.back() != '\n') result.append(closing);
     result.append("[").append(section).append("]").append(eol);
   }
   result.append(key).append("=").append(value).append(eol);

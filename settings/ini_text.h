@@ -5,7 +5,9 @@
 // line "key=value"; section names and keys match without regard to ASCII
 // letter case; blanks (space, tab) around names, around "=" and around the
 // value are ignored; lines starting with ";" are comments. Only the first
-// section of a name counts, and in it the first line of a key.
+// section of a name counts, and in it the first line of a key. A UTF-8 byte
+// order mark before the first line (Windows editors save one) is no part of
+// that line; an edit keeps it where it is.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +36,7 @@ class IniValueFinder {
  private:
   std::string_view section_;
   std::string_view key_;
+  bool firstLine_ = true;  // may start with a byte order mark
   bool inSection_ = false;
   bool done_ = false;
   std::optional<std::string> value_;

@@ -1,15 +1,31 @@
 # SPDX-License-Identifier: MIT
 # Puts the page together from its template (cmake -P, at build time):
 #   -DTEMPLATE= -DPARTS= (the folder of page_parts' output) -DMODULE_JS=
-#   -DFIT_JS= -DPAGE_JS= -DPICTURE_JS= -DPLANNER_JS= -DUPDATE_JS= -DPAGE_CSS= -DPLANNER_CSS= -DCAPTION= -DBOX_TITLE= -DVERSION= -DSINGLE= -DAPP=
+#   -DFIT_JS= -DPAGE_CSS= -DPLANNER_CSS= -DCAPTION= -DBOX_TITLE= -DVERSION= -DSINGLE= -DAPP= -DSOURCE=
+#   (the page's scripts: SOURCE's page_scripts.cmake names them)
 # SINGLE: the self-contained file (module, style and emblem inside; no
 # manifest, no service worker), for a disk, a share or a mail. APP: the
 # folder of the installable page served over HTTP (index.html with its
 # manifest, icons and service worker).
 cmake_minimum_required(VERSION 3.25)  # no @VAR@ references in quoted arguments
-foreach(var TEMPLATE PARTS MODULE_JS FIT_JS PAGE_JS PICTURE_JS PLANNER_JS UPDATE_JS PAGE_CSS PLANNER_CSS CAPTION BOX_TITLE VERSION SINGLE APP SOURCE)
+foreach(var TEMPLATE PARTS MODULE_JS FIT_JS PAGE_CSS PLANNER_CSS CAPTION BOX_TITLE VERSION SINGLE APP SOURCE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")
+  endif()
+endforeach()
+# The page's scripts (page_scripts.cmake), checked before anything is
+# read: a script of the folder that no list names would be left out of the
+# page unseen, and a listed one must be there.
+include(${SOURCE}/page_scripts.cmake)
+file(GLOB folder_scripts RELATIVE ${SOURCE} ${SOURCE}/*.js)
+get_filename_component(fit_name ${FIT_JS} NAME)
+list(REMOVE_ITEM folder_scripts ${page_scripts} ${fit_name} service-worker.js)
+if(folder_scripts)
+  message(FATAL_ERROR "assemble_page: ${folder_scripts} in no list of the page's scripts (page_scripts.cmake)")
+endif()
+foreach(script ${page_scripts})
+  if(NOT EXISTS ${SOURCE}/${script})
+    message(FATAL_ERROR "assemble_page: ${script}, named in page_scripts.cmake, is missing")
   endif()
 endforeach()
 file(READ ${TEMPLATE} page)
@@ -20,15 +36,14 @@ file(READ ${PAGE_CSS} page_css)
 file(READ ${PLANNER_CSS} planner_css)
 string(APPEND page_css "${planner_css}")
 file(READ ${MODULE_JS} module_js)
-# The planner's and the app's scripts before the page's, which starts them.
-file(READ ${PLANNER_JS} planner_js)
-file(READ ${UPDATE_JS} update_js)
-file(READ ${PAGE_JS} page_js)
 # The form's size, right after the form (form_fit.js).
 file(READ ${FIT_JS} fit_js)
-# The picture of the roll first: the page's script draws with it.
-file(READ ${PICTURE_JS} picture_js)
-set(page_js "${picture_js}\n${planner_js}${update_js}${page_js}")
+# The page's scripts as one strict script, in their order.
+set(page_js "\"use strict\";\n")
+foreach(script ${page_scripts})
+  file(READ ${SOURCE}/${script} script_js)
+  string(APPEND page_js "${script_js}\n")
+endforeach()
 file(READ ${PARTS}/emblem.svg emblem_svg)
 
 # string(REPLACE) and not configure: the module's text holds @ signs.

@@ -51,7 +51,7 @@ std::string FormMarkup(std::string_view emblem_svg) {
     std::string common = " data-control=\"" + std::to_string(i) + "\" data-name=\"" + std::string(c.name) +
                          "\" class=\"" + KindName(c.kind) + "\"";
     if (c.tab_order != form::kNoTabStop) common += " tabindex=\"" + std::to_string(c.tab_order + 1) + "\"";
-    const std::string name = Escaped(c.accessible_name);
+    const std::string name = Escaped(form::AccessibleNameOf(c));
     const std::string description = Escaped(DescriptionOnPage(c));
     if (c.action.kind == form::ActionKind::kCompute) common += " data-computes=\"" + std::to_string(c.action.field) + "\"";
     switch (c.kind) {

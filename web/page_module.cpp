@@ -120,7 +120,7 @@ const char* BuildAnswer(bool with_names) {
     for (std::size_t i = 0; i < calc::form::kControls.size(); ++i) {
       const calc::form::Control& control = calc::form::kControls[i];
       const std::string name = calc::form::AccessibleName(control, c.DecimalMark());
-      if (name == control.accessible_name) continue;
+      if (name == calc::form::AccessibleNameOf(control)) continue;
       if (names.size() > 1) names += ',';
       names += Quoted(std::to_string(i)) + ":" + Quoted(name);
     }

@@ -5,8 +5,8 @@
 #include "arith/units.h"
 #include "rollcalc/columns.h"
 #include "rollcalc/materials.h"
+#include "rollcalc/option_table.h"
 #include "web/html_text.h"
-#include "web/planner_fields.h"
 #include "web/unit_text.h"
 
 namespace web {
@@ -17,10 +17,10 @@ std::string Attr(std::string_view text) { return "\"" + Escaped(text) + "\""; }
 // The units of `kind`, the base unit first; a second spelling of the base
 // unit ("μm" beside "um") is the same choice and is left out. The value is
 // rollcalc's spelling, the text the one people write.
-std::string UnitSelect(const PlannerField& field) {
+std::string UnitSelect(const rollcalc::NamedOption& field) {
   const arith::UnitKind kind = *field.kind;
   const arith::Unit& base = arith::BaseUnit(kind);
-  std::string out = "<select class=\"unit\" data-unit-for=\"" + std::string(field.option) +
+  std::string out = "<select class=\"unit\" data-unit-for=\"" + std::string(field.name) +
                     "\" aria-label=" + Attr(std::string(field.caption) + " 単位") + ">";
   for (const arith::Unit& unit : arith::Units()) {
     if (unit.kind != kind) continue;
@@ -32,13 +32,13 @@ std::string UnitSelect(const PlannerField& field) {
 }
 
 // rollcalc's option stays in the tooltip, for those who know the tool.
-std::string FieldRow(const PlannerField& field) {
-  const std::string option(field.option);
+std::string FieldRow(const rollcalc::NamedOption& field) {
+  const std::string option(field.name);
   const std::string id = "plan-" + option;
   std::string out = "<div class=\"plan-row\"><label for=\"" + id + "\" title=\"rollcalc --" + option + "\">" +
                     Escaped(field.caption) + "</label>";
   out += "<input type=\"text\" id=\"" + id + "\" data-option=\"" + option + "\"" +
-         (field.quantity ? " data-quantity=\"true\"" : "") + (field.materials ? " list=\"plan-materials\"" : "") +
+         (field.sets == rollcalc::OptionSets::kQuantity ? " data-quantity=\"true\"" : "") + (field.materials ? " list=\"plan-materials\"" : "") +
          " inputmode=\"" + (field.materials ? "text" : "decimal") +
          "\" autocomplete=\"off\" spellcheck=\"false\" aria-describedby=\"" + id + "-refusal\">";
   out += field.kind ? UnitSelect(field) : "<span class=\"unit\"></span>";
@@ -65,7 +65,7 @@ std::string MaterialList() {
 std::string RecordTable() {
   std::string out = "<table id=\"plan-record\" aria-label=\"計算結果\"><tbody>\n";
   for (const rollcalc::Column& column : rollcalc::kColumns) {
-    out += "<tr data-column=\"" + std::string(column.name) + "\" hidden><th>" + Escaped(ColumnCaptionOf(column.name)) +
+    out += "<tr data-column=\"" + std::string(column.name) + "\" hidden><th>" + Escaped(rollcalc::ColumnCaption(column)) +
            "</th><td class=\"value\"></td><td class=\"unit\"></td></tr>\n";
   }
   return out + "</tbody></table>\n";
@@ -76,8 +76,9 @@ std::string RecordTable() {
 std::string ChartPanel() {
   std::string out = "<section class=\"plan-chart\" aria-label=\"グラフ\"><h3>グラフ</h3>\n<div class=\"chart-fields\">";
   out += "<label>横軸<select id=\"chart-x\">";
-  for (const PlannerField& field : kPlannerFields) {
-    if (field.quantity) out += "<option value=\"" + std::string(field.option) + "\">" + Escaped(field.caption) + "</option>";
+  for (const rollcalc::NamedOption& field : rollcalc::kNamedOptions) {
+    if (field.sets == rollcalc::OptionSets::kQuantity)
+      out += "<option value=\"" + std::string(field.name) + "\">" + Escaped(field.caption) + "</option>";
   }
   out += "</select></label>";
   for (auto [id, caption] : {std::pair{"chart-from", "から"}, {"chart-to", "まで"}, {"chart-step", "刻み"}}) {
@@ -85,9 +86,10 @@ std::string ChartPanel() {
            "\" inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"></label>";
   }
   out += "<label>縦軸<select id=\"chart-y\">";
-  for (const ColumnCaption& c : kColumnCaptions) {
-    out += "<option value=\"" + std::string(c.column) + "\"" + (c.column == "length" ? " selected" : "") + ">" +
-           Escaped(c.caption) + "</option>";
+  for (const rollcalc::Column& c : rollcalc::kColumns) {
+    const bool length = c.option == rollcalc::Option::kLength;
+    out += "<option value=\"" + std::string(c.name) + "\"" + (length ? " selected" : "") + ">" +
+           Escaped(rollcalc::ColumnCaption(c)) + "</option>";
   }
   out += "</select></label><button type=\"button\" id=\"chart-draw\">グラフを描く</button></div>\n";
   out += "<p class=\"refusal\" data-refusal-for=\"chart\" role=\"alert\"></p>\n";
@@ -99,7 +101,7 @@ std::string ChartPanel() {
 
 std::string PlannerMarkup() {
   std::string out = "<h2>巻取り計画</h2>\n<div class=\"plan-fields\">\n";
-  for (const PlannerField& field : kPlannerFields) out += FieldRow(field);
+  for (const rollcalc::NamedOption& field : rollcalc::kNamedOptions) out += FieldRow(field);
   out += "</div>\n" + MaterialList();
   out += "<div class=\"plan-actions\"><button type=\"button\" id=\"plan-compute\">計算</button>"
          "<button type=\"button\" id=\"plan-clear\">クリア</button>"

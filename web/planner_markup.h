@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The planner panel's markup, written at build time from the tables it
-// shows: its fields (kPlannerFields), the units of each (arith::Units), the
+// shows: its fields (rollcalc::kNamedOptions), the units of each (arith::Units), the
 // materials (rollcalc::Materials) and the record's columns
 // (rollcalc::kColumns). The page has no other list of them.
 #pragma once

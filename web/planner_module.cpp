@@ -24,36 +24,21 @@
 #include "rollcalc/columns.h"
 #include "rollcalc/named_options.h"
 #include "rollcalc/named_request.h"
+#include "rollcalc/option_table.h"
 #include "rollcalc/output_format.h"
 #include "rollcalc/roll_job.h"
 #include "web/json_text.h"
-#include "web/planner_fields.h"
 #include "web/unit_text.h"
 
 namespace {
 
 using web::Quoted;
 
-// The column of kColumns whose header this is: "<name>" or "<name>_<unit>".
-std::string_view ColumnOf(std::string_view header) {
-  for (const rollcalc::Column& column : rollcalc::kColumns) {
-    if (header == column.name) return column.name;
-    if (header.size() > column.name.size() && header.starts_with(column.name) && header[column.name.size()] == '_') {
-      const std::string_view unit = header.substr(column.name.size() + 1);
-      // "run_time_min" is no "run" column: a unit holds no underscore.
-      if (unit.find('_') == std::string_view::npos) return column.name;
-    }
-  }
-  return {};
-}
-
 // A column of the record as the panel shows it: rollcalc's header, the
 // caption, the unit as people write it.
-std::string ColumnJson(std::string_view header) {
-  const std::string_view column = ColumnOf(header);
-  const std::string_view unit = header.size() > column.size() ? header.substr(column.size() + 1) : "";
-  return "\"column\":" + Quoted(column) + ",\"header\":" + Quoted(header) + ",\"caption\":" +
-         Quoted(web::ColumnCaptionOf(column)) + ",\"unit\":" + Quoted(web::UnitShown(unit));
+std::string ColumnJson(const rollcalc::JobColumn& c) {
+  return "\"column\":" + Quoted(c.column->name) + ",\"header\":" + Quoted(c.header) + ",\"caption\":" +
+         Quoted(rollcalc::ColumnCaption(*c.column)) + ",\"unit\":" + Quoted(web::UnitShown(c.unit));
 }
 
 // A chart draws at most this many points.
@@ -66,8 +51,8 @@ constexpr std::uint32_t kChartRows = 1000;
 std::string RefusalAnswer(const rollcalc::Refusal& refusal) {
   std::string text = refusal.Text(rollcalc::Language::kJapanese);
   if (refusal.option == "unit") {
-    for (const web::PlannerField& field : web::kPlannerFields) {
-      const std::string quoted = "「" + std::string(field.option) + "」";
+    for (const rollcalc::NamedOption& field : rollcalc::kNamedOptions) {
+      const std::string quoted = "「" + std::string(field.name) + "」";
       for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at))
         text.replace(at, quoted.size(), "「" + std::string(field.caption) + "」");
     }
@@ -85,10 +70,10 @@ std::string JobAnswer(const rollcalc::RollJob& job) {
   job.ComputeRow(0, cells);
   if (cells.status == rollcalc::RowStatus::kFault) return "{\"fault\":" + Quoted(cells.fault_text) + "}";
   std::string out = "{\"record\":[";
-  const std::vector<std::string_view>& headers = job.columns();
+  const std::vector<rollcalc::JobColumn>& columns = job.columns();
   for (std::size_t i = 0; i < cells.count; ++i) {
     if (i > 0) out += ',';
-    out += "{" + ColumnJson(headers[i]) + ",\"text\":" + Quoted(rollcalc::CellText(cells.cells[i], job.mark())) + "}";
+    out += "{" + ColumnJson(columns[i]) + ",\"text\":" + Quoted(rollcalc::CellText(cells.cells[i], job.mark())) + "}";
   }
   out += "],\"target\":" + QuantityOrNothing(job.target()) + ",\"derived\":" + QuantityOrNothing(job.derived());
   out += std::string(",\"status\":") + (cells.status == rollcalc::RowStatus::kSolved ? "\"solved\"" : "\"no solution\"");
@@ -101,8 +86,8 @@ std::string TableAnswer(const rollcalc::RollJob& job) {
     return "{\"refusal\":{\"option\":\"chart\",\"message\":" + Quoted(text) + ",\"text\":" + Quoted(text) + "}}";
   }
   std::string out = "{\"columns\":[";
-  const std::vector<std::string_view>& headers = job.columns();
-  for (std::size_t i = 0; i < headers.size(); ++i) out += (i > 0 ? ",{" : "{") + ColumnJson(headers[i]) + "}";
+  const std::vector<rollcalc::JobColumn>& columns = job.columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) out += (i > 0 ? ",{" : "{") + ColumnJson(columns[i]) + "}";
   out += "],\"rows\":[";
   rollcalc::RowCells cells;
   for (std::uint32_t row = 0; row < job.rows(); ++row) {

@@ -26,7 +26,7 @@ ControlRect FormScaling::Place(const calc::form::Control& c) const {
   const int top = Scale(c.rect.top);
   const int right = Scale(c.rect.left + c.rect.width);
   const int bottom = Scale(c.rect.top + c.rect.height);
-  return {left, top, right - left, c.kind == calc::form::ControlKind::Field ? calc::form::kFieldHeight : bottom - top};
+  return {left, top, right - left, bottom - top};
 }
 
 int FormScaling::FontHeight(int height96) const {

@@ -2,8 +2,9 @@
 // The scaling rule of the window: on a screen of another density the window
 // font grows with it; when the line height of "0" in that font is not 12,
 // every place, edge, font size and the client size are multiplied by
-// (measured height / 12). The fields keep their height; the window's own
-// position is never scaled.
+// (measured height / 12). The fields grow with their font like every other
+// control, so their digits are never cut off; the window's own position is
+// never scaled.
 #pragma once
 
 #include "calc/form_description.h"

@@ -14,6 +14,7 @@
 #include "win32/accessible_control.h"
 #include "win32/form_fonts.h"
 #include "win32/form_scaling.h"
+#include "win32/monitor_rectangles.h"
 #include "platform/wide_text.h"
 
 namespace win32 {
@@ -360,7 +361,8 @@ void TForm1::FormCreate() {
   Guarded([&] {
     RECT r;
     GetWindowRect(hwnd_, &r);
-    const std::optional<calc::ScreenPoint> saved = calc::StartForm(model_, host_, {r.left, r.top});
+    const calc::ScreenRect designed{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    const std::optional<calc::ScreenPoint> saved = calc::StartForm(model_, host_, designed, MonitorRectangles());
     if (saved) SetWindowPos(hwnd_, nullptr, saved->left, saved->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   });
 }

@@ -45,6 +45,23 @@ QPoint ScreenPosition(QWidget& window) {
   return (s.origin + (QPointF(logical) - s.origin) * s.ratio).toPoint();
 }
 
+calc::ScreenRect ScreenRectangle(QWidget& window) {
+  const QPoint corner = ScreenPosition(window);
+  const QSize size = (QSizeF(window.frameGeometry().size()) * ScaleOf(window).ratio).toSize();
+  return {corner.x(), corner.y(), size.width(), size.height()};
+}
+
+std::vector<calc::ScreenRect> ScreenRectangles() {
+  std::vector<calc::ScreenRect> rectangles;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    // The corner is the same in both units; the size scales.
+    const QRect logical = screen->geometry();
+    const QSize size = (QSizeF(logical.size()) * screen->devicePixelRatio()).toSize();
+    rectangles.push_back({logical.left(), logical.top(), size.width(), size.height()});
+  }
+  return rectangles;
+}
+
 void MoveToScreenPosition(QWidget& window, QPoint screenPixels) {
   const Scale s = ScaleOf(window);
   window.move((s.origin + (QPointF(screenPixels) - s.origin) / s.ratio).toPoint());

@@ -5,7 +5,11 @@
 // point at any scale.
 #pragma once
 
+#include "calc/form_start.h"
+
 #include <QPoint>
+
+#include <vector>
 
 class QWidget;
 
@@ -13,6 +17,14 @@ namespace window {
 
 // The outer top-left corner (frame included) in screen pixels.
 QPoint ScreenPosition(QWidget& window);
+
+// The window's outer rectangle in screen pixels: its corner as
+// ScreenPosition gives it, its size with the frame where the window system
+// has given it one yet.
+calc::ScreenRect ScreenRectangle(QWidget& window);
+
+// Every screen's whole rectangle in screen pixels.
+std::vector<calc::ScreenRect> ScreenRectangles();
 
 // Moves the window's outer top-left corner to a point in screen pixels. Qt
 // can only reach the points of its logical grid (every second pixel at

@@ -178,8 +178,8 @@ void TForm1::RequestClose() {
 
 // The keypad's target first, then the saved position (calc::StartForm).
 void TForm1::FormCreate(QObject*) {
-  const QPoint designed = ScreenPosition(*this);
-  const std::optional<calc::ScreenPoint> saved = calc::StartForm(calc_, host_, {designed.x(), designed.y()});
+  const std::optional<calc::ScreenPoint> saved =
+      calc::StartForm(calc_, host_, ScreenRectangle(*this), ScreenRectangles());
   if (saved) MoveToScreenPosition(*this, {saved->left, saved->top});
 }
 

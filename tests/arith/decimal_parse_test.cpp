@@ -11,6 +11,13 @@
 #include "arith/decimal_text.h"
 #include "arith/failures.h"
 #include "arith/roll_solver.h"
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/arith/made_locale.h"
+#endif
 
 namespace arith {
 namespace {
@@ -152,6 +159,59 @@ TEST(DecimalMark, ComesFromTheNumericLocale) {
   }
   if (saved) setenv("LC_ALL", saved_value.c_str(), 1);
   else unsetenv("LC_ALL");
+}
+
+// Sets a variable of the environment for the scope's length.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+// A locale may name any character its decimal point: only the full stop
+// and the comma are taken, since a digit, a space or a line end as the mark
+// would change what the texts of numbers and records mean.
+TEST(DecimalMark, OnlyTheFullStopOrCommaComesFromALocale) {
+  struct Case {
+    const char* name;
+    const char* point;  // localedef's symbol
+    char expected;
+  };
+  const Case cases[] = {
+      {"point", "<U002E>", '.'},     {"comma", "<U002C>", ','},
+      {"digit", "<U0035>", '.'},     {"line_feed", "<U000A>", '.'},
+      {"tab", "<U0009>", '.'},       {"space", "<U0020>", '.'},
+      {"semicolon", "<U003B>", '.'}, {"letter", "<U0065>", '.'},
+      {"minus", "<U002D>", '.'},
+  };
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("arith_marks_" + std::to_string(getpid()));
+  for (const Case& c : cases) {
+    const std::string name = c.name;
+    if (!made_locale::MakeWithDecimalPoint(folder, name, c.point)) {
+      std::filesystem::remove_all(folder);
+      GTEST_SKIP() << "localedef could not build a locale from " << made_locale::kSourceLocale;
+    }
+    const ScopedEnv path("LOCPATH", folder.string());
+    const ScopedEnv locale("LC_ALL", name);
+    EXPECT_EQ(ReadDecimalMarkFromLocale(), c.expected) << c.name;
+  }
+  std::filesystem::remove_all(folder);
 }
 #endif
 

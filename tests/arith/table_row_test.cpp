@@ -17,6 +17,8 @@
 #include "arith/fp_env.h"
 #include "arith/roll_solver.h"
 #include "arith/value_range.h"
+#include "rollcalc/column_figure.h"
+#include "rollcalc/columns.h"
 
 namespace arith {
 namespace {
@@ -82,10 +84,12 @@ void ExpectSameValues(const RowValues& row, const RowValues& expected) {
   ASSERT_EQ(row.solved, expected.solved);
   if (!row.solved) return;
   EXPECT_TRUE(Same(row.answer, expected.answer));
-  EXPECT_TRUE(Same(row.figures.wraps, expected.figures.wraps));
-  EXPECT_TRUE(Same(row.figures.area, expected.figures.area));
-  EXPECT_TRUE(Same(row.figures.weight, expected.figures.weight));
-  EXPECT_TRUE(Same(row.figures.run_time, expected.figures.run_time));
+  // Every figure a record can show, by the column table: a figure added
+  // there is compared here too.
+  for (const rollcalc::Column& column : rollcalc::kColumns) {
+    EXPECT_TRUE(Same(rollcalc::FigureOf(column.value, row.figures), rollcalc::FigureOf(column.value, expected.figures)))
+        << column.name;
+  }
 }
 
 // The message of the fault a call raises, or "" when it raises none.

@@ -40,12 +40,13 @@ class Calculator:
         self.process = None
         self.window = None
         self.focus = None  # the control that has the keyboard focus, as the test moved it
+        self.run_as = ()  # a command that runs the program as another user (setpriv ...)
 
     def start(self, args=(), **env):
         """Starts the program with extra command-line arguments and
         environment variables, and waits until its window is active."""
         self.log = open(os.path.join(self.folder, "output.log"), "wb")
-        self.process = self.session.spawn([*LAUNCHER, self.exe, *args], cwd=self.session.tmp, stdout=self.log,
+        self.process = self.session.spawn([*self.run_as, *LAUNCHER, self.exe, *args], cwd=self.session.tmp, stdout=self.log,
                                           stderr=subprocess.STDOUT, env={**self.session.env, **env})
         self.window = self.session.wait_window(TITLE_RE, timeout=START_TIMEOUT, process=self.process,
                                                log=self.log.name)

@@ -5,16 +5,17 @@ import sys
 import unittest
 
 from calculator import Calculator
-from xsession import OPENBOX, XSession
+from xsession import OPENBOX, SCREEN, XSession
 
 
 class CalculatorTest(unittest.TestCase):
     exe = None
     window_manager = OPENBOX
+    screen = SCREEN  # the display's size in pixels
 
     @classmethod
     def setUpClass(cls):
-        cls.session = XSession(cls.window_manager)
+        cls.session = XSession(cls.window_manager, cls.screen)
         cls.addClassCleanup(cls.session.stop)
         cls.session.start()
 

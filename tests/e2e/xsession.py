@@ -53,8 +53,9 @@ METACITY = ("metacity", "--replace")
 
 
 class XSession:
-    def __init__(self, window_manager=OPENBOX):
+    def __init__(self, window_manager=OPENBOX, screen=SCREEN):
         self.window_manager = window_manager
+        self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="tavoline-e2e-")
         self._children = []
         self.display = None
@@ -117,7 +118,7 @@ class XSession:
             number = random.randrange(100, 1000)
             if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
                 continue
-            server = self.spawn(["Xvfb", f":{number}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+            server = self.spawn(["Xvfb", f":{number}", "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
                                  "-dpi", "96", "-nolisten", "tcp", "-noreset"], env=os.environ.copy())
             probe = ["xprop", "-display", f":{number}", "-root", "_NET_SUPPORTING_WM_CHECK"]
             # the server ends at once when another one took the number first

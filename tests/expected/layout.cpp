@@ -71,6 +71,17 @@ std::vector<std::string> Window::TabOrder() const {
   return names;
 }
 
+std::string Window::NameByDesign(const Control& c) const {
+  if (!c.types.empty()) return c.types;
+  if (c.kind != "field") return c.caption;
+  const Control* before = nullptr;
+  for (const Control& b : controls)
+    if (b.kind == "button" && b.top == c.top && b.left < c.left && (before == nullptr || b.left > before->left))
+      before = &b;
+  if (before == nullptr) throw std::out_of_range("no button before field " + c.name);
+  return before->caption;
+}
+
 const Window& Layout() {
   static const Window window = Parse(kLayoutText);
   return window;

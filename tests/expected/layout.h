@@ -32,6 +32,11 @@ struct Window {
   const Control& ControlNamed(const std::string& name) const;
   // The names in tab order.
   std::vector<std::string> TabOrder() const;
+  // What a screen reader calls `c` by the design: a keypad key what it
+  // types, a field the caption of the button before it in its row, any
+  // other control its caption; empty for a control of no caption (the
+  // picture), whose name the form description alone gives.
+  std::string NameByDesign(const Control& c) const;
 
   std::vector<std::pair<std::string, Font>> fonts;
 };

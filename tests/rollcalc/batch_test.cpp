@@ -81,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "318.23\n26.88\n"},
         BatchCase{"LastLineWithoutLfAfterCr", "1\t76\t25\t3000\r", "318.23\n"},
         BatchCase{"OnlyLf", "\n", "ERROR\twrong field count\n"},
+        // The answer's limit, a 32-bit count of hundredths: above it a
+        // fault, and the lines after it are answered.
+        BatchCase{"AcrossTheAnswersLimit",
+                  "1\t21474836.47\t25\t0\n1\t21474836.48\t25\t0\n4\t1e6\t0\t1\n1\t76\t25\t3000\n",
+                  "21474836.47\nFAULT\t不正な浮動小数点数演算命令.\nFAULT\t不正な浮動小数点数演算命令.\n318.23\n"},
         BatchCase{"CrInsideText", "1\t7\r6\t25\t3000\n", "数値不正\n"},
         // One UTF-8 byte order mark at the very start (files saved by
         // Windows editors) is no part of the first line; a second is.

@@ -27,6 +27,17 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"ZeroByZero", {"4", "5", "-5", "0"}, 3, "", "不正な浮動小数点数演算命令.\n"},
         OutputCase{"RootOfNegative", {"1", "10", "25", "-3000"}, 3, "", "不正な浮動小数点数演算命令.\n"},
         OutputCase{"Overflow", {"1", "1e2467", "25", "3000"}, 3, "", "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"},
+        // The answer is a 32-bit count of hundredths: 21474836.47 is the
+        // largest, and one that rounds above it is an invalid operation.
+        // (With no film the roll is its core.)
+        OutputCase{"LargestResult", {"1", "21474836.47", "25", "0"}, 0, "21474836.47\n", ""},
+        OutputCase{"RoundsToTheLargestResult", {"1", "21474836.4749", "25", "0"}, 0, "21474836.47\n", ""},
+        OutputCase{"RoundsAboveTheLargestResult", {"1", "21474836.475", "25", "0"}, 3, "",
+                   "不正な浮動小数点数演算命令.\n"},
+        OutputCase{"AboveTheLargestResult", {"1", "21474836.48", "25", "0"}, 3, "",
+                   "不正な浮動小数点数演算命令.\n"},
+        OutputCase{"FarAboveTheLargestResult", {"4", "1e6", "0", "1"}, 3, "",
+                   "不正な浮動小数点数演算命令.\n"},
         OutputCase{"NamedRoll", {"roll", "76", "25", "3000"}, 0, "318.23\n", ""},
         OutputCase{"NamedCore", {"core", "318.23", "25", "3000"}, 0, "76.01\n", ""},
         OutputCase{"NamedThickness", {"thickness", "318.23", "76", "3000"}, 0, "25\n", ""},
@@ -96,6 +107,22 @@ TEST(RollcalcOutput, FullDeviceIsAnIoError) {
         "1\t76\t25\t3000\n", {"LC_ALL=C.UTF-8"});
     EXPECT_EQ(r.exit_code, 1) << mode;
     EXPECT_NE(r.err.find("rollcalc: cannot write"), std::string::npos) << mode << ": " << r.err;
+  }
+}
+
+// A fault's status is 3 in either form whatever became of its text: with
+// standard error closed or full the status is all the caller learns.
+TEST(RollcalcFault, ExitsThreeWhateverStandardErrorTakes) {
+  for (const char* form : {"4 318.23 76 0", "length 318.23 76 0",
+                           "--roll 318.23 --core 76 --thickness 1e-4930",
+                           "--core 1e2500 --thickness 25 --length 3000 --speed 300"}) {
+    for (const char* redirect : {"", " 2>&-", " 2>/dev/full"}) {
+      ProcessResult r = RunProcess(
+          {"/bin/sh", "-c", std::string("exec \"$0\" ") + form + redirect, RollcalcPath()}, "",
+          {"LC_ALL=C.UTF-8"});
+      EXPECT_EQ(r.exit_code, 3) << form << redirect << ": " << r.err;
+      EXPECT_EQ(r.out, "") << form << redirect;
+    }
   }
 }
 

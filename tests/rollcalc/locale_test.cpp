@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/arith/made_locale.h"
 #include "tests/rollcalc/rollcalc_runner.h"
 
 namespace rollcalc_test {
@@ -99,6 +100,67 @@ TEST_F(CommaLocale, JsonAlwaysHasTheFullStop) {
 TEST_F(CommaLocale, AnswerInAUnitHasTheComma) {
   EXPECT_EQ(Run({"--core", "76", "--thickness", "0,025mm", "--length", "3000", "--unit", "in"}).out,
             "12,5287\n");
+}
+
+// Locales whose decimal point is a digit or a line end: rollcalc reads and
+// writes the full stop under them, so that "2525" stays a whole number and
+// a batch line stays one line.
+class OddMarkLocale : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("rollcalc_marks_" + std::to_string(::getpid()));
+    built_ = made_locale::MakeWithDecimalPoint(dir_, "digit", "<U0035>") &&
+             made_locale::MakeWithDecimalPoint(dir_, "line_feed", "<U000A>");
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  void SetUp() override {
+    if (!built_) GTEST_SKIP() << "localedef could not build a locale from " << made_locale::kSourceLocale;
+  }
+
+  static ProcessResult Run(const char* locale, std::vector<std::string> args,
+                           std::string_view input = {}) {
+    return Rollcalc(std::move(args), input, {"LOCPATH=" + dir_.string(), "LC_ALL=" + std::string(locale)});
+  }
+
+  static inline fs::path dir_;
+  static inline bool built_ = false;
+};
+
+// Each form's output under such a locale is the C locale's, byte for byte.
+TEST_F(OddMarkLocale, EveryFormReadsAndWritesTheFullStop) {
+  struct Case {
+    const char* locale;
+    std::vector<std::string> args;
+    std::string input;
+  };
+  const std::vector<std::string> table = {"table", "--length", "1000:2000:500", "--core", "76",
+                                          "--thickness", "12.5", "--width", "1000",
+                                          "--density", "0.92"};
+  std::vector<std::string> csv = table;
+  csv.insert(csv.end(), {"--format", "csv"});
+  const Case cases[] = {
+      {"digit", {"4", "318.23", "76", "25"}, ""},
+      {"digit", {"2", "2525", "25", "3000"}, ""},
+      {"digit", {"--core", "76", "--thickness", "25", "--length", "3000"}, ""},
+      {"digit", {"--materials"}, ""},
+      {"digit", table, ""},
+      {"line_feed", {"--batch"}, "1\t76\t25\t3000\n4\t318.23\t76\t25\n2\t2525\t25\t3000\n"},
+      {"line_feed", {"--core", "76", "--thickness", "25", "--length", "3000", "--unit", "in"}, ""},
+      {"line_feed", csv, ""},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult expected = Rollcalc(c.args, c.input);
+    ASSERT_EQ(expected.exit_code, 0) << c.args[0] << ": " << expected.err;
+    const ProcessResult r = Run(c.locale, c.args, c.input);
+    EXPECT_EQ(r.exit_code, 0) << c.locale << " " << c.args[0] << ": " << r.err;
+    EXPECT_EQ(r.out, expected.out) << c.locale << " " << c.args[0];
+  }
+}
+
+// A whole number with the locale's odd mark in it stays whole.
+TEST_F(OddMarkLocale, DigitIsNoMark) {
+  EXPECT_EQ(Run("digit", {"2", "2525", "25", "3000"}).out, "2506.02\n");
 }
 
 }  // namespace

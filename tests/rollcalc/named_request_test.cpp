@@ -18,12 +18,12 @@ namespace {
 // 1000 mm on a 76 mm core.
 NamedOptions StockRoll() {
   NamedOptions o;
-  o.weight = "23.4";
-  o.tare = "1.2";
-  o.quantities[2] = "25";  // thickness
-  o.quantities[1] = "76";  // core
-  o.width = "1000";
-  o.density = "PET";
+  o[Option::kWeight] = "23.4";
+  o[Option::kTare] = "1.2";
+  o[Option::kThickness] = "25";
+  o[Option::kCore] = "76";
+  o[Option::kWidth] = "1000";
+  o[Option::kDensity] = "PET";
   return o;
 }
 
@@ -54,24 +54,30 @@ TEST_P(NamedRequestRefusal, NamesTheOptionAtFault) {
 INSTANTIATE_TEST_SUITE_P(
     Request, NamedRequestRefusal,
     testing::Values(
-        RefusalCase{"NegativeThickness", [](NamedOptions& o) { o.quantities[2] = "-25"; }, "thickness",
+        RefusalCase{"NegativeThickness", [](NamedOptions& o) { o[Option::kThickness] = "-25"; }, "thickness",
                     "must be more than 0", "0より大きい値を入力してください"},
-        RefusalCase{"NegativeCore", [](NamedOptions& o) { o.quantities[1] = "-1in"; }, "core",
+        RefusalCase{"NegativeCore", [](NamedOptions& o) { o[Option::kCore] = "-1in"; }, "core",
                     "must be 0 or more", "0以上の値を入力してください"},
-        RefusalCase{"ZeroWidth", [](NamedOptions& o) { o.width = "0"; }, "width", "must be more than 0",
+        RefusalCase{"ZeroWidth", [](NamedOptions& o) { o[Option::kWidth] = "0"; }, "width", "must be more than 0",
                     "0より大きい値を入力してください"},
-        RefusalCase{"NegativeDensity", [](NamedOptions& o) { o.density = "-1.39"; }, "density",
+        RefusalCase{"NegativeDensity", [](NamedOptions& o) { o[Option::kDensity] = "-1.39"; }, "density",
                     "must be more than 0", "0より大きい値を入力してください"},
-        RefusalCase{"NoNumber", [](NamedOptions& o) { o.quantities[1] = "seventy"; }, "core", "no number",
+        RefusalCase{"NoNumber", [](NamedOptions& o) { o[Option::kCore] = "seventy"; }, "core", "no number",
                     "数値ではありません"},
-        RefusalCase{"ZeroWeight", [](NamedOptions& o) { o.weight = "0"; }, "weight", "must be more than 0",
+        RefusalCase{"ZeroWeight", [](NamedOptions& o) { o[Option::kWeight] = "0"; }, "weight", "must be more than 0",
                     "0より大きい値を入力してください"},
-        RefusalCase{"TareAsHeavy", [](NamedOptions& o) { o.tare = "23.4kg"; }, "tare",
+        // Two values below their least: the figures' inputs are checked
+        // before the tare, in the order of the options' table.
+        RefusalCase{"WidthBeforeTare", [](NamedOptions& o) {
+                      o[Option::kWidth] = "0";
+                      o[Option::kTare] = "-1";
+                    }, "width", "must be more than 0", "0より大きい値を入力してください"},
+        RefusalCase{"TareAsHeavy", [](NamedOptions& o) { o[Option::kTare] = "23.4kg"; }, "tare",
                     "the core weighs as much as the roll or more", "コア重量がロールの重量以上です"},
-        RefusalCase{"TwoQuantities", [](NamedOptions& o) { o.quantities[1].reset(); }, "",
+        RefusalCase{"TwoQuantities", [](NamedOptions& o) { o[Option::kCore].reset(); }, "",
                     "give three of --roll, --core, --thickness, --length and --weight",
                     "巻き外径、コア外径、フィルム厚さ、フィルム長さ、重量のうち3つを入力してください"},
-        RefusalCase{"WeightWithoutDensity", [](NamedOptions& o) { o.density.reset(); }, "weight",
+        RefusalCase{"WeightWithoutDensity", [](NamedOptions& o) { o[Option::kDensity].reset(); }, "weight",
                     "needs --width and --density too", "幅と密度・材質も入力してください"},
         RefusalCase{"UnitFitsTwo", [](NamedOptions& o) { o.units = {"m"}; }, "unit",
                     "'m' fits the roll diameter and the film length; give roll=m or length=m",
@@ -82,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnitOfTheAnswerOnly", [](NamedOptions& o) { o.units = {"roll=kg"}; }, "unit",
                     "'kg' is no unit of the roll diameter; use mm, cm, m or in",
                     "「kg」は巻き外径の単位ではありません。mm、cm、m、inのいずれかを使ってください"},
-        RefusalCase{"WrongUnit", [](NamedOptions& o) { o.quantities[2] = "25 furlong"; }, "thickness",
+        RefusalCase{"WrongUnit", [](NamedOptions& o) { o[Option::kThickness] = "25 furlong"; }, "thickness",
                     "unknown unit 'furlong'; use um, mm, mil or ga",
                     "単位「furlong」は使えません。um、mm、mil、gaのいずれかを使ってください"},
         RefusalCase{"MarkOfTheOptions", [](NamedOptions& o) {
                       o.mark = ',';
-                      o.weight = "23,4";
-                      o.tare = "1,2";
-                      o.width = "1000.5";
+                      o[Option::kWeight] = "23,4";
+                      o[Option::kTare] = "1,2";
+                      o[Option::kWidth] = "1000.5";
                     }, "width",
                     "no number", "数値ではありません"}),
     [](const testing::TestParamInfo<RefusalCase>& c) { return std::string(c.param.name); });
@@ -117,7 +123,7 @@ TEST(NamedRequest, StockRollInTheUnitsAsked) {
   EXPECT_EQ(job->derived(), 4);
   const std::vector<std::string_view> columns{"roll_mm", "core_mm", "thickness_um", "length_ft",
                                               "gross_kg", "wraps",   "area_m2",      "weight_lb"};
-  EXPECT_EQ(job->columns(), columns);
+  EXPECT_EQ(job->headers(), columns);
   // 638.85 m = 2095.96 ft; the net 22.2 kg = 48.9426… lb.
   EXPECT_EQ(RowTexts(*job, 0), (std::vector<std::string>{"161.59", "76", "25", "2095.96", "23.4",
                                                          "1711.8", "638.85", "48.9426"}));
@@ -126,9 +132,9 @@ TEST(NamedRequest, StockRollInTheUnitsAsked) {
 TEST(NamedRequest, TableWithTheDecimalComma) {
   NamedOptions o;
   o.table = true;
-  o.quantities[0] = "100:300:100";
-  o.quantities[1] = "76";
-  o.quantities[2] = "25,5µm";
+  o[Option::kRoll] = "100:300:100";
+  o[Option::kCore] = "76";
+  o[Option::kThickness] = "25,5µm";
   NamedRequest request = MakeNamedRequest(o, ',');
   const RollJob* job = std::get_if<RollJob>(&request);
   ASSERT_NE(job, nullptr);
@@ -141,9 +147,9 @@ TEST(NamedRequest, TableWithTheDecimalComma) {
 // writes the cells, whatever mark the caller's locale has.
 TEST(NamedRequest, TheOptionsMarkOverTheLocales) {
   NamedOptions o;
-  o.quantities[1] = "76";
-  o.quantities[2] = "25,5";
-  o.quantities[3] = "3000";
+  o[Option::kCore] = "76";
+  o[Option::kThickness] = "25,5";
+  o[Option::kLength] = "3000";
   o.format = OutputFormat::kTsv;
   o.mark = ',';
   NamedRequest request = MakeNamedRequest(o, '.');
@@ -155,15 +161,15 @@ TEST(NamedRequest, TheOptionsMarkOverTheLocales) {
 
 TEST(NamedRequest, ConversionBeyondTheRangeIsAFault) {
   NamedOptions o;
-  o.quantities[1] = "1e4932in";
-  o.quantities[2] = "25";
-  o.quantities[3] = "3000";
+  o[Option::kCore] = "1e4932in";
+  o[Option::kThickness] = "25";
+  o[Option::kLength] = "3000";
   NamedRequest request = MakeNamedRequest(o, '.');
   const RequestFault* fault = std::get_if<RequestFault>(&request);
   ASSERT_NE(fault, nullptr);
   EXPECT_EQ(fault->text, "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.");
   // The next request computes as the first would.
-  o.quantities[1] = "76";
+  o[Option::kCore] = "76";
   request = MakeNamedRequest(o, '.');
   ASSERT_NE(std::get_if<RollJob>(&request), nullptr);
   EXPECT_EQ(RowTexts(std::get<RollJob>(request), 0)[0], "318.23");

@@ -53,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"PastedSpacesBeforeTheUnits",
                    {"--core", "76\u00A0mm", "--thickness", "25\u2009μm", "--length", "3\u202Fkm\u00A0"}, 0,
                    "318.23\n", ""},
+        // The same spaces before a number, of a value, a range's part and a
+        // figure's option.
+        OutputCase{"PastedSpacesBeforeTheNumbers",
+                   {"--core", "\u00A076", "--thickness", "\u2009\u00A025 μm", "--length", " \u202F3000"}, 0,
+                   "318.23\n", ""},
+        OutputCase{"PastedSpacesInARange",
+                   {"table", "--length", "\u00A01000:\u20092000:\u202F1000", "--core", "76", "--thickness",
+                    "25", "--width", "\u00A01000", "--format", "csv"},
+                   0,
+                   "roll_mm,core_mm,thickness_um,length_m,wraps,area_m2\r\n"
+                   "193.93,76,25,1000,2358.6,1000\r\n263.51,76,25,2000,3750.2,2000\r\n", ""},
         OutputCase{"InMicroSign", {"--roll", "318.23", "--core", "76", "--length", "3000", "--unit", "µm"}, 0,
                   "25\n", ""},
         OutputCase{"MicroSignRecord", {"--roll", "318.23", "--core", "76", "--length", "3000", "--unit", "µm",
@@ -82,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         // L = π (D² − d²) ÷ 4t with t = 10^-4930 um: beyond the extended range.
         OutputCase{"SolveOverflows", {"--roll", "318.23", "--core", "76", "--thickness", "1e-4930"}, 3, "",
                   "浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.\n"},
+        // The limit of the answer holds in the quantity's own unit, whatever
+        // --unit shows: 21474.83648 m is 21474836.48 mm.
+        OutputCase{"LargestAnswerInMetres", {"--core", "21474.83647m", "--thickness", "25", "--length", "1e-9",
+                                             "--unit", "m"}, 0, "21474.83647\n", ""},
+        OutputCase{"AnswerAboveItsLimitInMetres", {"--core", "21474.83648m", "--thickness", "25", "--length",
+                                                   "1e-9", "--unit", "m"}, 3, "",
+                   "不正な浮動小数点数演算命令.\n"},
         // A core as small as can be: a roll wound without one, D = √(4Lt ÷ π).
         OutputCase{"NoCore", {"--core", "0", "--thickness", "25", "--length", "3000"}, 0, "309.02\n", ""},
         OutputCase{"ConversionOverflows", {"--core", "1e4932in", "--thickness", "25", "--length", "3000"}, 3, "",

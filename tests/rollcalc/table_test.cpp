@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "318.23\t76\t1E-20\t不正な浮動小数点数演算命令.\t\n"
                   "318.23\t76\t25\t3000.04\t4844.6\n"
                   "318.23\t76\t50\t1500.02\t2422.3\n", ""},
+        // Past the answer's limit (a 32-bit count of hundredths) each row
+        // faults; the rows below it are computed.
+        OutputCase{"RowsAcrossTheAnswersLimit",
+                  {"table", "--core", "21474836.46:21474836.49:0.01", "--thickness", "25", "--length",
+                   "1e-9"},
+                  0,
+                  "roll_mm\tcore_mm\tthickness_um\tlength_m\twraps\n"
+                  "21474836.46\t21474836.46\t25\t1E-9\t0\n"
+                  "21474836.47\t21474836.47\t25\t1E-9\t0\n"
+                  "不正な浮動小数点数演算命令.\t21474836.48\t25\t1E-9\t\n"
+                  "不正な浮動小数点数演算命令.\t21474836.49\t25\t1E-9\t\n", ""},
         OutputCase{"NoSolutionRows",
                   {"table", "--roll", "60:80:10", "--core", "70", "--length", "10"},
                   0,

@@ -177,6 +177,15 @@ TEST_F(IniFileTest, SaveWritesPlainDecimal) {
   EXPECT_EQ(ReadLeft(), kUnset);
 }
 
+// Notepad saves UTF-8 with a byte order mark before the first section: the
+// position is read from that section and saved into it, mark and all.
+TEST_F(IniFileTest, FileWithByteOrderMarkKeepsItsOneSection) {
+  WriteBytes(path_, "\xEF\xBB\xBF[form]\r\nleft=30\r\ntop=40\r\n[other]\r\nk=v\r\n");
+  EXPECT_EQ(ReadLeft(), 30);
+  Save(207, 142);
+  EXPECT_EQ(ReadBytes(path_), "\xEF\xBB\xBF[form]\r\nleft=207\r\ntop=142\r\n[other]\r\nk=v\r\n");
+}
+
 TEST_F(IniFileTest, SaveKeepsPermissionBits) {
   WriteBytes(path_, "[form]\r\nleft=1\r\n");
   ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
@@ -285,13 +294,49 @@ TEST_F(IniFileAsUserTest, MissingFileInFolderTheUserCannotWrite) {
   EXPECT_TRUE(FolderNames(folder_.path()).empty());
 }
 
+// The folder (mode 0755) is writable by its owner, not by this user, and the
+// file is shared with every user on purpose.
 TEST_F(IniFileAsUserTest, WritableFileInFolderTheUserCannotWriteIsWrittenInPlace) {
   WriteBytes(path_, "[form]\r\nleft=1234567890\r\ntop=1234567890\r\n; tail\r\n");
   ASSERT_EQ(chmod(path_.c_str(), 0666), 0);
-  ASSERT_EQ(chmod(folder_.path().c_str(), 0555), 0);
   EXPECT_EQ(SaveAsUser(), kSaved);
   EXPECT_EQ(ReadBytes(path_), "[form]\r\nleft=300\r\ntop=50\r\n; tail\r\n");
   EXPECT_EQ(FolderNames(folder_.path()), std::set<std::string>{"tavoline32.ini"});
+}
+
+// A folder without any write permission bit was made read-only by its
+// owner: its settings file stays as it is, whoever saves. A writable file is
+// not rewritten in place there, and root, whom permissions do not bind,
+// renames nothing into it.
+TEST_F(IniFileAsUserTest, ReadOnlyFolderKeepsItsFile) {
+  struct Case {
+    const char* name;
+    bool asNobody;  // else as the test's own user, the folder's owner
+    bool fileThere;
+  };
+  const Case cases[] = {
+      {"writable file, saved by another user", true, true},
+      {"writable file, saved by the folder's owner", false, true},
+      {"no file, saved by the folder's owner", false, false},
+  };
+  const std::string before = "[form]\r\nleft=1\r\ntop=2\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path_);
+    if (c.fileThere) {
+      WriteBytes(path_, before);
+      ASSERT_EQ(chmod(path_.c_str(), 0666), 0);
+    }
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0555), 0);
+    EXPECT_EQ(RunInChild([this] { return SaveFormPosition(path_, 300, 50); }, c.asNobody), kFailedWithPathText);
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+    if (c.fileThere) {
+      EXPECT_EQ(ReadBytes(path_), before);
+      EXPECT_EQ(FolderNames(folder_.path()), std::set<std::string>{"tavoline32.ini"});
+    } else {
+      EXPECT_TRUE(FolderNames(folder_.path()).empty());
+    }
+  }
 }
 
 TEST_F(IniFileAsUserTest, WritableFileTheUserCannotReadIsNotWiped) {

@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"PrefixIsNoMatch", "[forms]\r\nleft=1\r\n[form]\r\nlefty=2\r\n", std::nullopt},
         FindCase{"MissingSection", "[other]\r\nx=1\r\n", std::nullopt},
         FindCase{"EmptyText", "", std::nullopt},
+        // Notepad starts a UTF-8 file with a byte order mark; later in the
+        // text the same bytes are the line's own.
+        FindCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[form]\r\nleft=207\r\n", "207"},
+        FindCase{"ByteOrderMarkBeforeBlanks", "\xEF\xBB\xBF \t[form]\nleft=207\n", "207"},
+        FindCase{"ByteOrderMarkLaterIsNoMark", "[a]\r\n\xEF\xBB\xBF[form]\r\nleft=207\r\n", std::nullopt},
         FindCase{"NulBytes", "\0\0[form]\0\r\n[form]\r\nleft=\0x\r\n"s, "\0x"s},
         FindCase{"LongValueCut", "[form]\r\nleft=" + std::string(2000, '7') + "\r\n",
                  std::string(settings::kMaxIniValueBytes, '7')}),
@@ -88,7 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"LfOnlyText", "[a]\nk=v\n", "[a]\nk=v\n[form]\nleft=300\n"},
         SetCase{"LfOnlyInsert", "[form]\ntop=6", "[form]\ntop=6\nleft=300\n"},
         SetCase{"MixedLineEndsUseCrLf", "[a]\nk=v\r\n", "[a]\nk=v\r\n[form]\r\nleft=300\r\n"},
-        SetCase{"NoLineEndAtAllUsesCrLf", "[a]", "[a]\r\n[form]\r\nleft=300\r\n"}),
+        SetCase{"NoLineEndAtAllUsesCrLf", "[a]", "[a]\r\n[form]\r\nleft=300\r\n"},
+        SetCase{"ByteOrderMarkKeptValueChanges", "\xEF\xBB\xBF[form]\r\nleft=5\r\n",
+                "\xEF\xBB\xBF[form]\r\nleft=300\r\n"},
+        SetCase{"ByteOrderMarkKeptKeyAdded", "\xEF\xBB\xBF[form]\r\ntop=6\r\n",
+                "\xEF\xBB\xBF[form]\r\ntop=6\r\nleft=300\r\n"},
+        SetCase{"ByteOrderMarkAloneThenSection", "\xEF\xBB\xBF", "\xEF\xBB\xBF[form]\r\nleft=300\r\n"}),
     [](const testing::TestParamInfo<SetCase>& row) { return row.param.name; });
 
 TEST(SetIniValueTest, FirstSaveGivesThreeCrLfLines) {

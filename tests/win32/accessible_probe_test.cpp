@@ -14,6 +14,7 @@
 #include "calc/version_text.h"
 #include "win32/tform1.h"
 #include "platform/wide_text.h"
+#include "tests/expected/layout.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(AccessibleProbe, EveryControlHasTheFormsNameDescriptionAndItsRole) {
     ASSERT_EQ(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                          reinterpret_cast<void**>(&object)),
               S_OK);
-    EXPECT_EQ(Read(object, &IAccessible::get_accName), c.accessible_name);
+    EXPECT_EQ(Read(object, &IAccessible::get_accName), calc::form::AccessibleNameOf(c));
     EXPECT_EQ(Read(object, &IAccessible::get_accDescription), c.accessible_description);
     VARIANT self{};
     self.vt = VT_I4;
@@ -124,17 +125,18 @@ TEST_F(AccessibleProbe, EveryControlHasTheFormsNameDescriptionAndItsRole) {
 }
 
 // The fields are no longer named after the heading created before them
-// (the system's default for an edit control).
+// (the system's default for an edit control), but after the quantity of
+// their row: the caption of the button before them in the expected table.
 TEST_F(AccessibleProbe, FieldsAreNamedAfterTheirQuantity) {
-  const char* names[][2] = {{"Edit1", "巻き外径(mm)"}, {"Edit2", "コア外径(mm)"},
-                            {"Edit3", "フィルム厚さ(μ)"}, {"Edit4", "フィルム長さ(m)"}};
-  for (const auto& [field, name] : names) {
+  const expected::Window& layout = expected::Layout();
+  for (const expected::Control& field : layout.controls) {
+    if (field.kind != "field") continue;
     IAccessible* object = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(GetDlgItem(form_, win32::TForm1::ControlId(field)),
+    ASSERT_EQ(AccessibleObjectFromWindow(GetDlgItem(form_, win32::TForm1::ControlId(field.name)),
                                          static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                          reinterpret_cast<void**>(&object)),
               S_OK);
-    EXPECT_EQ(Read(object, &IAccessible::get_accName), name) << field;
+    EXPECT_EQ(Read(object, &IAccessible::get_accName), layout.NameByDesign(field)) << field.name;
     object->Release();
   }
 }

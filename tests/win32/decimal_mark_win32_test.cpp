@@ -46,4 +46,17 @@ TEST(DecimalMarkWin32, ComesFromTheUserRegionalSettings) {
   EXPECT_EQ(arith::FormatDecimal(318.23L, mark), "318,23");
 }
 
+// A separator other than the full stop or the comma gives the full stop:
+// a digit or a line end as the mark would change what the texts mean. One
+// of these per run (ctest runs each alone, by its filter).
+char MarkFromSeparator(const std::wstring& chosen) {
+  UserDecimalSeparator separator;
+  separator.Set(chosen);
+  return arith::ReadDecimalMarkFromLocale();
+}
+
+TEST(DecimalMarkWin32Odd, DigitGivesTheFullStop) { EXPECT_EQ(MarkFromSeparator(L"5"), '.'); }
+
+TEST(DecimalMarkWin32Odd, LineFeedGivesTheFullStop) { EXPECT_EQ(MarkFromSeparator(L"\n"), '.'); }
+
 }  // namespace

@@ -3,9 +3,11 @@
 # The walkthrough of tavoline32.exe under Wine on a private Xvfb display,
 # driven by xdotool and read through the clipboard: the first start, the
 # typical calculation, the division-by-zero fault box, the version box, the
-# position saved beside the executable and restored, and a settings file
-# with the read-only attribute. Usage: e2e_walkthrough.py BUILD (build-win64
-# or build-win32)
+# position saved beside the executable and restored, a settings file with
+# the read-only attribute, and a position off every monitor; the fault
+# boxes' Japanese text read from their pixels too (drawn in a face that has
+# its characters). Usage: e2e_walkthrough.py BUILD (build-win64 or
+# build-win32)
 import os
 import shutil
 import subprocess
@@ -17,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "..", "..", "scripts", "wine-run")
 SETUP = os.path.join(HERE, "..", "..", "scripts", "wine-setup")
 sys.path.insert(0, os.path.join(HERE, "..", "expected"))
+import box_glyphs  # noqa: E402  (HERE is on the path: the script's folder)
 from layout import CAPTION, CLIENT_SIZE, CONTROLS, DESIGNED_POSITION, KEYPAD, LAYOUT  # noqa: E402
 
 # The controls' places in the client area (96 dpi), by name or, for the
@@ -101,6 +104,27 @@ def box_text(build, title):
     """The texts of the box's controls, read by a Windows helper under Wine."""
     helper = os.path.join(build, "tests", "win32", "window_text.exe")
     return subprocess.run([WINE_RUN, helper, title], capture_output=True).stdout.decode("utf-8", "replace")
+
+
+def box_face_lost(build, title, line):
+    """Why the text control of box `title` that holds `line` does not show
+    its characters on the screen (empty boxes in their place...), or None.
+    Read again for up to 3 s: the box may not have painted yet."""
+    helper = os.path.join(build, "tests", "win32", "window_text.exe")
+    why, end = "no text control holds it", time.time() + 3
+    while time.time() < end:
+        out = subprocess.run([WINE_RUN, helper, title, "--places"], capture_output=True).stdout
+        for entry in out.decode("utf-8", "replace").split("\n"):
+            text, *edges = entry.split("\t")
+            if line in text.splitlines() and len(edges) == 4:
+                pieces = box_glyphs.glyphs(box_glyphs.grab(*map(int, edges)))
+                why = box_glyphs.lost_face(pieces, text)
+                if why is None:
+                    return None
+                if pieces:
+                    why += ":\n" + box_glyphs.picture(pieces)
+        time.sleep(0.3)
+    return why
 
 
 def field_texts(build):
@@ -239,6 +263,8 @@ def walkthrough(build, folder):
     if box is not None:
         text = box_text(build, "Tavoline32")
         check("fault box text", "0 による浮動小数点数除算." in text.splitlines(), repr(text))
+        why = box_face_lost(build, "Tavoline32", "0 による浮動小数点数除算.")
+        check("fault box text drawn in Japanese glyphs", why is None, why)
         form.key("Return")
         check("fault box closes with Enter", gone("Tavoline32"))
     form.click("Edit4")
@@ -311,6 +337,8 @@ def walkthrough(build, folder):
         text = box_text(build, "Tavoline32")
         expected = "Z:" + ini.replace("/", "\\") + " に書き込めません."
         check("fault box names the file", expected in text.splitlines(), repr(text))
+        why = box_face_lost(build, "Tavoline32", expected)
+        check("and drawn in Japanese glyphs at a later start", why is None, why)
         form.key("Return")
     check("the program still ends after the failed save", exit_code(process) == 0)
     check("the read-only file is unchanged", read(ini) == before)
@@ -324,6 +352,25 @@ def walkthrough(build, folder):
                    timeout=30)
     check("session end ends the program with exit code 0", exit_code(process) == 0)
     check("session end saves no position", not os.path.exists(ini))
+
+    # A position off every monitor (one unplugged since, or typed by hand)
+    # opens where the design puts it, and the close saves that; a window
+    # partly off the screen keeps its place.
+    for saved, expected in (((30000, 142), DESIGNED_POSITION), ((207, -30000), DESIGNED_POSITION),
+                            ((-5, 142), (-5, 142))):
+        with open(ini, "wb") as f:
+            f.write(b"[form]\r\nleft=%d\r\ntop=%d\r\n" % saved)
+        process, window = start(folder)
+        check(f"start with the position {saved}", window is not None)
+        if window is None:
+            process.kill()
+            continue
+        x, y, _, _ = geometry(window)
+        check(f"the position {saved} opens at {expected}", (x, y) == expected, f"({x}, {y})")
+        xdo("key", "alt+F4")
+        check("Alt+F4 ends the program with exit code 0", exit_code(process) == 0)
+        written = read(ini)
+        check(f"the close saves {expected}", written == b"[form]\r\nleft=%d\r\ntop=%d\r\n" % expected, repr(written))
 
 
 def main():

@@ -7,6 +7,7 @@
 #     the installer MSI of BUILD (tavoline32-<version>-<arch>.msi), quietly
 #     (msiexec /qn): installs per machine, the program starts from Program
 #     Files and keeps its position in %APPDATA%\tavoline32 with no box;
+#     a repair as the maintenance page sends it keeps the PATH choice;
 #     then a later version, the same version rebuilt and the other
 #     architecture's package (built here from BUILD's msi-files) each
 #     replace what is installed, the older one is refused, and the
@@ -181,6 +182,17 @@ def homepage(build):
     return re.search(r"^TAVOLINE_HOMEPAGE:STRING=(.*)$", cache, re.M).group(1)
 
 
+def repair_properties():
+    """What the maintenance page's repair button sets (its [PROPERTY]
+    events in the installer's ControlEvent table), as msiexec's
+    PROPERTY=value arguments: a repair from the command line is the same."""
+    table = os.path.join(ROOT, "packaging", "windows", "installer", "ControlEvent.idt")
+    with open(table, encoding="cp932") as f:
+        rows = [line.rstrip("\r\n").split("\t") for line in f][3:]
+    return [f"{event[1:-1]}={argument}" for dialog, control, event, argument, *_ in rows
+            if (dialog, control) == ("MaintenanceDlg", "Repair") and event.startswith("[")]
+
+
 def build_package(build, arch, version, output):
     subprocess.run([os.path.join(ROOT, "packaging", "windows", "build-msi"), arch, version,
                     os.path.join(build, "msi-files"), output, homepage(build)], check=True,
@@ -324,6 +336,10 @@ def msi_case(build, msi, work, start):
             f.write(SAVED_AT_START)
     settings = prefix.settings_files()
 
+    # A repair keeps the PATH choice, and so the upgrade after it.
+    repair = repair_properties()
+    check(f"a repair ({' '.join(repair)}) runs quietly", machine.install(msi, *repair) == 0)
+    machine.expect_installed("repaired", version, arch)
     check(f"version {later_version} installs over it", machine.install(later) == 0)
     first = machine.expect_installed(f"upgraded to {later_version}", later_version, arch)
     check(f"{later_version} rebuilt installs over itself", machine.install(rebuilt) == 0)
@@ -370,6 +386,8 @@ def msi_case(build, msi, work, start):
         beside = prefix.unix(by_hand + "\\tavoline32.ini")
         check("and keeps its position beside itself",
               os.path.isfile(beside) and open(beside, "rb").read() == SAVED_AT_START, str(os.listdir(prefix.unix(by_hand))))
+    check("a repair there runs quietly", machine.install(msi, *repair) == 0)
+    machine.expect_installed("repaired in a folder of one's own", version, arch, OWN_FOLDER, path=False)
     check(f"version {later_version} installs over it", machine.install(later) == 0)
     machine.expect_installed(f"{later_version} in the folder remembered", later_version, arch, OWN_FOLDER,
                              path=False)

@@ -7,8 +7,9 @@
 # throughout (language 1041, code page 932 in the Summary Information and
 # the database, the texts stored in Shift JIS), the upgrade rule of one
 # product per machine, each program's own file version, the shortcut's
-# description, the PATH entry, InstallLocation, and dialogs whose every
-# reference leads to a dialog or control that exists.
+# description, the PATH entry, InstallLocation, dialogs whose every
+# reference leads to a dialog or control that exists, and the read-me it
+# installs naming every feature for ADDLOCAL and REMOVE.
 import os
 import re
 import struct
@@ -99,6 +100,21 @@ def main():
     check("the custom actions and the environment run in order",
           execute.get("CostFinalize", 0) < execute.get("SetARPINSTALLLOCATION", 0) < execute.get("RegisterProduct", 0)
           and "WriteEnvironmentStrings" in execute and "RemoveEnvironmentStrings" in execute, str(execute))
+
+    # The read-me that the package installs, for whoever deploys it: every
+    # feature by its name with the text the installer shows for it, in its
+    # Japanese and its English part, and how to log, to uninstall, and what
+    # msiexec's exit codes mean.
+    readme = open(os.path.join(files, "README.txt"), encoding="utf-8").read().replace("\r\n", "\n")
+    japanese, _, english = readme.partition("[English]")
+    for row in msi.table(package, "Feature"):
+        check(f"the read-me lists the feature {row['Feature']} with the installer's description",
+              f"  {row['Feature']}: {row['Description']}\n" in japanese
+              and re.search(rf"^  {re.escape(row['Feature'])}: \S", english, re.M) is not None, row["Feature"])
+    for part, text in (("Japanese", japanese), ("English", english)):
+        check(f"its {part} part names logging, the uninstall and the exit codes",
+              all(re.search(rf"(?<![0-9]){code}(?![0-9])", text) for code in ("0", "1602", "1603", "3010"))
+              and "/l*v" in text and "msiexec /x" in text)
 
     dialogs = {row["Dialog"]: row for row in msi.table(package, "Dialog")}
     controls = {(row["Dialog_"], row["Control"]) for row in msi.table(package, "Control")}

@@ -90,6 +90,15 @@ TEST_F(IniFileWin32Test, SaveKeepsEveryOtherLine) {
   EXPECT_EQ(Read(), "; mine\r\n[other]\r\nk=v\r\n[form]\r\nleft=-5\r\nwidth=9\r\ntop=2147483647\r\n");
 }
 
+// As Notepad saves it: UTF-8 with a byte order mark before the first
+// section, read through the Win32 calls.
+TEST_F(IniFileWin32Test, FileWithByteOrderMarkKeepsItsOneSection) {
+  Write("\xEF\xBB\xBF[form]\r\nleft=30000\r\ntop=40\r\n");
+  EXPECT_EQ(settings::TIniFile(path_).ReadInteger("form", "left", -1), 30000);
+  Save(207, 142);
+  EXPECT_EQ(Read(), "\xEF\xBB\xBF[form]\r\nleft=207\r\ntop=142\r\n");
+}
+
 // An existing file goes through ReplaceFileW (which on Windows also keeps
 // its attributes and security settings; Wine keeps neither, so that part is
 // not checked here).

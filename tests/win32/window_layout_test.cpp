@@ -127,18 +127,30 @@ int Scaled(int value, int measured) {
 }
 
 // A control's rectangle in the window's client area against the expected
-// row, by the scaling rule's factor `measured` / 12: edges scaled, the
-// fields' height kept.
+// row, by the scaling rule's factor `measured` / 12: every edge scaled, the
+// fields' as well.
 void ExpectPlacedAsDesigned(HWND form, HWND control, const expected::Control& c, int measured) {
   RECT r;
   GetWindowRect(control, &r);
   MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
-  const int left = Scaled(c.left, measured), top = Scaled(c.top, measured);
-  const int right = Scaled(c.left + c.width, measured), bottom = Scaled(c.top + c.height, measured);
-  EXPECT_EQ(r.left, left);
-  EXPECT_EQ(r.top, top);
-  EXPECT_EQ(r.right, right);
-  EXPECT_EQ(r.bottom, c.kind == "field" ? top + c.height : bottom);
+  EXPECT_EQ(r.left, Scaled(c.left, measured));
+  EXPECT_EQ(r.top, Scaled(c.top, measured));
+  EXPECT_EQ(r.right, Scaled(c.left + c.width, measured));
+  EXPECT_EQ(r.bottom, Scaled(c.top + c.height, measured));
+}
+
+// A field's inside (within its sunken edge) holds a whole line of digits
+// in the font it was given: none is cut off at the bottom.
+void ExpectDigitsFitIn(HWND field) {
+  const HDC dc = GetDC(field);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+  SIZE digits{};
+  GetTextExtentPoint32W(dc, L"0123456789", 10, &digits);
+  SelectObject(dc, old);
+  ReleaseDC(field, dc);
+  RECT inside;
+  GetClientRect(field, &inside);
+  EXPECT_GE(inside.bottom, digits.cy) << "a line of digits is " << digits.cy << " px high";
 }
 
 // The character height of the font a control was given.
@@ -180,6 +192,7 @@ TEST_F(Win32WindowTest, EveryControlMatchesTheExpectedTable) {
     GetClassNameW(control, class_name, 32);
     EXPECT_EQ(lstrcmpiW(class_name, ClassOf(c.kind)), 0) << win32::Narrow(class_name);
     ExpectPlacedAsDesigned(window_.hwnd(), control, c, measured);
+    if (c.kind == "field") ExpectDigitsFitIn(control);
     EXPECT_EQ(TextOf(control), c.caption);
     EXPECT_TRUE(IsWindowEnabled(control));
     EXPECT_TRUE(IsWindowVisible(control));
@@ -208,7 +221,8 @@ TEST_F(Win32WindowTest, TheWindowHasTheExpectedCaptionSizeAndPlace) {
 // Moved to a monitor of another scale (WM_DPICHANGED, with the density
 // and the system's suggested rectangle), the window lays the form out
 // again by the same rule at the new density: each control of the expected
-// table, the client size and every font; the corner goes where the system
+// table (the fields' height with their font, so that their digits show
+// whole), the client size and every font; the corner goes where the system
 // suggests. Back at 96 everything is as it was at the start.
 TEST_F(Win32WindowTest, AMonitorOfAnotherScaleLaysTheFormOutAgain) {
   const HWND form = window_.hwnd();
@@ -243,6 +257,7 @@ TEST_F(Win32WindowTest, AMonitorOfAnotherScaleLaysTheFormOutAgain) {
       SCOPED_TRACE(c.name);
       const HWND control = window_.Control(c.name);
       ExpectPlacedAsDesigned(form, control, c, measured);
+      if (c.kind == "field") ExpectDigitsFitIn(control);
       // (The table gives a font for each kind that shows text.)
       const bool showsText = std::any_of(design.fonts.begin(), design.fonts.end(),
                                          [&](const auto& font) { return font.first == c.kind; });

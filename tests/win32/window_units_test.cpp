@@ -45,9 +45,9 @@ TEST(FormScalingTest, TwelvePixelsForZeroScaleNothing) {
   }
 }
 
-// Edges are scaled, not sizes: neighbours that touched still touch, and the
-// fields keep their height of 25.
-TEST(FormScalingTest, EdgesScaleAndFieldsKeepTheirHeight) {
+// Edges are scaled, not sizes: neighbours that touched still touch, and a
+// field grows as a button does (its font grows too).
+TEST(FormScalingTest, EdgesScaleFieldsIncluded) {
   const FormScaling scaling(96, 13);
   EXPECT_EQ(scaling.ClientWidth(), 338);   // 312 * 13 / 12 = 338
   EXPECT_EQ(scaling.ClientHeight(), 231);  // 230.75
@@ -55,8 +55,8 @@ TEST(FormScalingTest, EdgesScaleAndFieldsKeepTheirHeight) {
   EXPECT_EQ(zero.left, 234);
   EXPECT_EQ(zero.left + zero.width, 296);  // 295.75
   const ControlRect field = scaling.Place(Control("Edit2"));
-  EXPECT_EQ(field.top, 95);  // 95.33
-  EXPECT_EQ(field.height, 25);
+  EXPECT_EQ(field.top, 95);     // 95.33
+  EXPECT_EQ(field.height, 27);  // 88..113 -> 95..122
   const ControlRect button = scaling.Place(Control("Button2"));
   EXPECT_EQ(button.height, 27);  // 88..113 -> 95..122
 }

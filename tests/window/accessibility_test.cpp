@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 
-#include <map>
 #include <string>
 
 namespace {
@@ -29,31 +28,25 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
     const std::string description = AccessibleText(w, QAccessible::Description);
     EXPECT_FALSE(name.empty());
     EXPECT_FALSE(description.empty());
-    EXPECT_EQ(name, c.accessible_name);
+    EXPECT_EQ(name, calc::form::AccessibleNameOf(c));
     EXPECT_EQ(description, c.accessible_description);
   }
 }
 
 // The fields are named after the quantity of their row, the keypad keys
-// after what they type, the other buttons and the heading after their caption.
+// after what they type, the other buttons and the heading after their
+// caption, as the expected table has them: a caption changed leaves no
+// name behind. The picture has no caption; its name is the description's.
 TEST_F(AccessibilityTest, NamesSayWhatEachControlStandsFor) {
-  const std::map<std::string, std::string> expected = {
-      {"pic", "エンブレム"},          {"Label1", "フィルムロール計算"},
-      {"Edit1", "巻き外径(mm)"},      {"Edit2", "コア外径(mm)"},
-      {"Edit3", "フィルム厚さ(μ)"},   {"Edit4", "フィルム長さ(m)"},
-      {"Button1", "巻き外径(mm)"},    {"Button2", "コア外径(mm)"},
-      {"Button3", "フィルム厚さ(μ)"}, {"Button4", "フィルム長さ(m)"},
-      {"Button9", "オールクリア"},    {"Button10", "終了"},
-      {"Button22", "Ver."},           {"Button11", "7"},
-      {"Button12", "8"},              {"Button13", "9"},
-      {"Button14", "4"},              {"Button15", "5"},
-      {"Button16", "6"},              {"Button17", "1"},
-      {"Button18", "2"},              {"Button19", "3"},
-      {"Button20", "0"},              {"Button21", "."},
-  };
-  ASSERT_EQ(expected.size(), expected::Layout().controls.size());
-  for (const auto& [name, accessible] : expected) {
-    EXPECT_EQ(AccessibleText(Find(name.c_str()), QAccessible::Name), accessible) << name;
+  const expected::Window& layout = expected::Layout();
+  for (const expected::Control& c : layout.controls) {
+    const std::string name = layout.NameByDesign(c);
+    if (c.kind == "picture") {
+      EXPECT_EQ(name, "") << c.name;
+      continue;
+    }
+    EXPECT_NE(name, "") << c.name;
+    EXPECT_EQ(AccessibleText(Find(c.name.c_str()), QAccessible::Name), name) << c.name;
   }
 }
 

@@ -46,7 +46,8 @@ TEST(FormCreateTest, AFailedRestoreIsReportedAndTheKeypadStillWorks) {
 }
 
 // The window places itself where the host's memory says, each coordinate on
-// its own; an absent one stays as designed.
+// its own; an absent one stays as designed, and so does a window that would
+// meet no screen (the offscreen platform's one screen).
 TEST(FormCreateTest, AppliesEachSavedCoordinateOnItsOwn) {
   struct Case {
     const char* name;
@@ -58,6 +59,8 @@ TEST(FormCreateTest, AppliesEachSavedCoordinateOnItsOwn) {
       {"top only", {std::nullopt, 300}, {207, 300}},
       {"left only", {-5, std::nullopt}, {-5, 142}},
       {"none", {}, {207, 142}},
+      {"off every screen to the right", {30000, 50}, {207, 142}},
+      {"off every screen above, left never saved", {std::nullopt, -30000}, {207, 142}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,6 +54,13 @@ INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('For
 INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('ForgetPathChoice', 'PATHREMEMBERED = "0" AND ADDTOPATH = "1" AND NOT PATHASKED AND NOT (ADDLOCAL >< "PathFeature" OR ADDLOCAL = "ALL")', 51)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOn', '&PathFeature = 3 OR (!PathFeature = 3 AND &PathFeature < 0)', 1002)
 INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('PathChoiceOff', 'NOT PATHCHOICE', 1003)
+-- A repair (REINSTALL, what the maintenance page's repair button sends)
+-- changes no feature, so it records the choice it found: the features'
+-- action states during a reinstall are no measure of it (Wine reports
+-- neither installed nor local for the PATH feature there), and a "0"
+-- written by a repair would take the folder off PATH at the next upgrade.
+INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('KeepPathChoice', 51, 'PATHCHOICE', '[PATHREMEMBERED]')
+INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) VALUES ('KeepPathChoice', 'Installed AND REINSTALL AND (PATHREMEMBERED = "0" OR PATHREMEMBERED = "1")', 1004)
 -- The features as deployment tools choose them, by ADDLOCAL and REMOVE on
 -- the command line: once either is given, the Windows Installer installs
 -- no feature that they do not name, so a first installation with
