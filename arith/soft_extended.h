@@ -98,6 +98,11 @@ inline constexpr SoftExtended kDefaultNaN = {0xC000000000000000ULL, 0xFFFF};
   return Biased(x) != 0 && (x.significand & kIntegerBit) == 0;
 }
 [[gnu::always_inline]] constexpr bool IsDenormal(SoftExtended x) { return Biased(x) == 0 && x.significand != 0; }
+// Neither zero, denormal, infinite, NaN nor unsupported: with two such
+// operands a step takes none of its special cases, so it tests this first.
+[[gnu::always_inline]] constexpr bool IsNormal(SoftExtended x) {
+  return static_cast<unsigned>(Biased(x) - 1) < kExponentMask - 1u && (x.significand & kIntegerBit) != 0;
+}
 
 // A finite nonzero value as significand × 2^(exponent − 63) with the
 // significand's top bit set.
@@ -160,7 +165,7 @@ struct Rounded {
 // The value m × 2^(exponent − 127) (m's top bit set, `sticky`: nonzero bits
 // below m), rounded and packed in the format with the x87's flags: every
 // rounded step ends here.
-inline SoftExtended Round(bool negative, int exponent, U128 m, bool sticky) {
+[[gnu::always_inline]] inline SoftExtended Round(bool negative, int exponent, U128 m, bool sticky) {
   int biased = exponent + kBias;
   if (biased < 1) return RoundBelowNormal(negative, biased, m, sticky);
   const Rounded r = RoundBits(static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m), sticky);
@@ -218,24 +223,26 @@ inline SoftExtended Abs(SoftExtended a) {
 }
 
 inline SoftExtended Add(SoftExtended a, SoftExtended b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
-  if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
-  NoteDenormals(a, b);
-  const bool ai = IsInf(a), bi = IsInf(b);
-  if (ai || bi) {
-    if (ai && bi && Negative(a) != Negative(b)) return Invalid();
-    return ai ? a : b;
-  }
-  const bool az = IsZero(a), bz = IsZero(b);
-  if (az && bz) return Make(Negative(a) && Negative(b), 0, 0);
-  if (az || bz) {
-    // The other operand exactly; a denormal stays as it is.
-    const SoftExtended x = az ? b : a;
-    if (IsDenormal(x)) {
-      const Unpacked u = Unpack(x);
-      return Round(Negative(x), u.exponent, static_cast<U128>(u.significand) << 64, false);
+  if (!IsNormal(a) || !IsNormal(b)) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
+    if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
+    NoteDenormals(a, b);
+    const bool ai = IsInf(a), bi = IsInf(b);
+    if (ai || bi) {
+      if (ai && bi && Negative(a) != Negative(b)) return Invalid();
+      return ai ? a : b;
     }
-    return x;
+    const bool az = IsZero(a), bz = IsZero(b);
+    if (az && bz) return Make(Negative(a) && Negative(b), 0, 0);
+    if (az || bz) {
+      // The other operand exactly; a denormal stays as it is.
+      const SoftExtended x = az ? b : a;
+      if (IsDenormal(x)) {
+        const Unpacked u = Unpack(x);
+        return Round(Negative(x), u.exponent, static_cast<U128>(u.significand) << 64, false);
+      }
+      return x;
+    }
   }
   Unpacked ua = Unpack(a), ub = Unpack(b);
   bool na = Negative(a), nb = Negative(b);
@@ -292,14 +299,16 @@ inline U128 MulWide(std::uint64_t a, std::uint64_t b) {
 }
 
 inline SoftExtended Mul(SoftExtended a, SoftExtended b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
-  if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
-  NoteDenormals(a, b);
   const bool negative = Negative(a) != Negative(b);
-  const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
-  if ((ai && bz) || (az && bi)) return Invalid();
-  if (ai || bi) return Make(negative, kExponentMask, kIntegerBit);
-  if (az || bz) return Make(negative, 0, 0);
+  if (!IsNormal(a) || !IsNormal(b)) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
+    if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
+    NoteDenormals(a, b);
+    const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
+    if ((ai && bz) || (az && bi)) return Invalid();
+    if (ai || bi) return Make(negative, kExponentMask, kIntegerBit);
+    if (az || bz) return Make(negative, 0, 0);
+  }
   const Unpacked ua = Unpack(a), ub = Unpack(b);
   U128 m = MulWide(ua.significand, ub.significand);  // bit 127 or 126 on top
   int exponent = ua.exponent + ub.exponent + 1;
@@ -350,19 +359,21 @@ inline Quotient DivideShifted(std::uint64_t high, std::uint64_t d) {
 }
 
 inline SoftExtended Div(SoftExtended a, SoftExtended b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
-  if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
   const bool negative = Negative(a) != Negative(b);
-  const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
-  if ((ai && bi) || (az && bz)) return Invalid();
-  if (bz && !ai) {  // before the denormal flag: a denormal ÷ 0 raises zero-divide only
-    status_word |= kZeroDivide;
-    return Make(negative, kExponentMask, kIntegerBit);
+  if (!IsNormal(a) || !IsNormal(b)) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
+    if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
+    const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
+    if ((ai && bi) || (az && bz)) return Invalid();
+    if (bz && !ai) {  // before the denormal flag: a denormal ÷ 0 raises zero-divide only
+      status_word |= kZeroDivide;
+      return Make(negative, kExponentMask, kIntegerBit);
+    }
+    NoteDenormals(a, b);
+    if (ai) return Make(negative, kExponentMask, kIntegerBit);
+    if (bi) return Make(negative, 0, 0);
+    if (az) return Make(negative, 0, 0);
   }
-  NoteDenormals(a, b);
-  if (ai) return Make(negative, kExponentMask, kIntegerBit);
-  if (bi) return Make(negative, 0, 0);
-  if (az) return Make(negative, 0, 0);
   const Unpacked ua = Unpack(a), ub = Unpack(b);
   // 64 or 65 quotient bits; with 64, one more from the remainder. The rest
   // of the remainder is the sticky bit.
