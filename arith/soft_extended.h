@@ -73,28 +73,36 @@ inline constexpr std::uint16_t kSign = 0x8000;
 inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000ULL;
 inline constexpr std::uint64_t kQuietBit = 0x4000000000000000ULL;
 
-constexpr SoftExtended Make(bool negative, int biased, std::uint64_t significand) {
+// The one-line helpers are always inlined: a build for size (-Os, the web
+// page) keeps them out of line otherwise, a call for every test of a
+// step's operands, and the linker may keep such a build's copy of a step.
+[[gnu::always_inline]] constexpr SoftExtended Make(bool negative, int biased, std::uint64_t significand) {
   return {significand, static_cast<std::uint16_t>((negative ? kSign : 0) | biased)};
 }
 // The x87's default NaN (the real indefinite): negative, quiet, no payload.
 inline constexpr SoftExtended kDefaultNaN = {0xC000000000000000ULL, 0xFFFF};
 
-constexpr bool Negative(SoftExtended x) { return (x.sign_exponent & kSign) != 0; }
-constexpr int Biased(SoftExtended x) { return x.sign_exponent & kExponentMask; }
-constexpr bool IsNaN(SoftExtended x) {
+[[gnu::always_inline]] constexpr bool Negative(SoftExtended x) { return (x.sign_exponent & kSign) != 0; }
+[[gnu::always_inline]] constexpr int Biased(SoftExtended x) { return x.sign_exponent & kExponentMask; }
+[[gnu::always_inline]] constexpr bool IsNaN(SoftExtended x) {
   return Biased(x) == kExponentMask && (x.significand << 1) != 0;
 }
-constexpr bool IsInf(SoftExtended x) {
+[[gnu::always_inline]] constexpr bool IsInf(SoftExtended x) {
   return Biased(x) == kExponentMask && x.significand == kIntegerBit;
 }
-constexpr bool IsZero(SoftExtended x) { return Biased(x) == 0 && x.significand == 0; }
-constexpr bool IsSignalling(SoftExtended x) { return IsNaN(x) && (x.significand & kQuietBit) == 0; }
+[[gnu::always_inline]] constexpr bool IsZero(SoftExtended x) { return Biased(x) == 0 && x.significand == 0; }
+[[gnu::always_inline]] constexpr bool IsSignalling(SoftExtended x) { return IsNaN(x) && (x.significand & kQuietBit) == 0; }
 // Exponent other than zero without the integer bit: unnormals, pseudo-NaNs
 // and pseudo-infinities.
-constexpr bool IsUnsupported(SoftExtended x) {
+[[gnu::always_inline]] constexpr bool IsUnsupported(SoftExtended x) {
   return Biased(x) != 0 && (x.significand & kIntegerBit) == 0;
 }
-constexpr bool IsDenormal(SoftExtended x) { return Biased(x) == 0 && x.significand != 0; }
+[[gnu::always_inline]] constexpr bool IsDenormal(SoftExtended x) { return Biased(x) == 0 && x.significand != 0; }
+// Neither zero, denormal, infinite, NaN nor unsupported: with two such
+// operands a step takes none of its special cases, so it tests this first.
+[[gnu::always_inline]] constexpr bool IsNormal(SoftExtended x) {
+  return static_cast<unsigned>(Biased(x) - 1) < kExponentMask - 1u && (x.significand & kIntegerBit) != 0;
+}
 
 // A finite nonzero value as significand × 2^(exponent − 63) with the
 // significand's top bit set.
@@ -102,64 +110,76 @@ struct Unpacked {
   std::uint64_t significand;
   int exponent;
 };
-inline Unpacked Unpack(SoftExtended x) {
+[[gnu::always_inline]] inline Unpacked Unpack(SoftExtended x) {
   int e = (Biased(x) == 0 ? 1 : Biased(x)) - kBias;
   std::uint64_t m = x.significand;
   const int shift = __builtin_clzll(m);
   return {m << shift, e - shift};
 }
 
-// The value m × 2^(exponent − 127) (m's top bit set, `sticky`: nonzero bits
-// below m), rounded to the format with the x87's flags.
-inline SoftExtended Round(bool negative, int exponent, U128 m, bool sticky) {
-  int biased = exponent + kBias;
-  if (biased >= 1) {
-    std::uint64_t sig = static_cast<std::uint64_t>(m >> 64);
-    const std::uint64_t rest = static_cast<std::uint64_t>(m);
-    const bool half = (rest >> 63) != 0;
-    const bool below = (rest << 1) != 0 || sticky;
-    if (half || below) status_word |= kInexact;
-    if (half && (below || (sig & 1))) {
-      if (++sig == 0) {
-        sig = kIntegerBit;
-        ++biased;
-      }
-    }
-    if (biased >= kExponentMask) {
-      status_word |= kOverflow | kInexact;
-      return Make(negative, kExponentMask, kIntegerBit);
-    }
-    return Make(negative, biased, sig);
-  }
-  // Below the normal range. Tiny unless the rounding to 64 bits with an
-  // unbounded exponent reaches 2^-16382 (biased 0 rounding up to 1).
-  bool tiny = true;
-  if (biased == 0) {
-    const std::uint64_t sig = static_cast<std::uint64_t>(m >> 64);
-    const std::uint64_t rest = static_cast<std::uint64_t>(m);
-    const bool half = (rest >> 63) != 0;
-    const bool below = (rest << 1) != 0 || sticky;
-    if (sig == ~0ULL && half && (below || (sig & 1))) tiny = false;
-  }
-  const int shift = 1 - biased;  // the denormal's significand is m >> shift
-  U128 d;
+// m >> shift (shift ≥ 1), and whether a bit shifted out was set.
+[[gnu::always_inline]] inline U128 ShiftRightSticky(U128 m, int shift, bool& lost) {
   if (shift >= 128) {
-    sticky = sticky || m != 0;
-    d = 0;
-  } else {
-    sticky = sticky || (m << (128 - shift)) != 0;
-    d = m >> shift;
+    lost = m != 0;
+    return 0;
   }
-  std::uint64_t sig = static_cast<std::uint64_t>(d >> 64);
-  const std::uint64_t rest = static_cast<std::uint64_t>(d);
+  lost = (m << (128 - shift)) != 0;
+  return m >> shift;
+}
+
+// `kept` rounded to nearest with ties to even by the bits below it: `rest`
+// (its top bit is the half) and `sticky` (nonzero bits below rest).
+// `carry`: the rounding went up from all ones and wrapped to zero.
+struct Rounded {
+  std::uint64_t significand;
+  bool inexact;
+  bool carry;
+};
+[[gnu::always_inline]] inline Rounded RoundBits(std::uint64_t kept, std::uint64_t rest, bool sticky) {
   const bool half = (rest >> 63) != 0;
   const bool below = (rest << 1) != 0 || sticky;
-  const bool inexact = half || below;
-  if (inexact) status_word |= kInexact;
-  if (tiny && inexact) status_word |= kUnderflow;
-  if (half && (below || (sig & 1))) ++sig;
+  Rounded r{kept, half || below, false};
+  if (half && (below || (kept & 1) != 0)) {
+    ++r.significand;
+    r.carry = r.significand == 0;
+  }
+  return r;
+}
+
+// Round's result below the normal range, out of line: few steps come here.
+// Tiny unless the rounding to 64 bits with an unbounded exponent reaches
+// 2^-16382 (biased 0 rounding up to 1).
+[[gnu::cold, gnu::noinline]] inline SoftExtended RoundBelowNormal(bool negative, int biased, U128 m, bool sticky) {
+  const std::uint64_t high = static_cast<std::uint64_t>(m >> 64), low = static_cast<std::uint64_t>(m);
+  const bool tiny = !(biased == 0 && RoundBits(high, low, sticky).carry);
+  bool lost = false;
+  const U128 d = ShiftRightSticky(m, 1 - biased, lost);  // the denormal's significand on top
+  const Rounded denormal = RoundBits(static_cast<std::uint64_t>(d >> 64), static_cast<std::uint64_t>(d), sticky || lost);
+  if (denormal.inexact) status_word |= kInexact;
+  if (tiny && denormal.inexact) status_word |= kUnderflow;
   // A carry into the integer bit makes the smallest normal value.
+  const std::uint64_t sig = denormal.significand;
   return Make(negative, (sig & kIntegerBit) ? 1 : 0, sig);
+}
+
+// The value m × 2^(exponent − 127) (m's top bit set, `sticky`: nonzero bits
+// below m), rounded and packed in the format with the x87's flags: every
+// rounded step ends here.
+[[gnu::always_inline]] inline SoftExtended Round(bool negative, int exponent, U128 m, bool sticky) {
+  int biased = exponent + kBias;
+  if (biased < 1) return RoundBelowNormal(negative, biased, m, sticky);
+  const Rounded r = RoundBits(static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m), sticky);
+  if (r.inexact) status_word |= kInexact;
+  std::uint64_t sig = r.significand;
+  if (r.carry) {
+    sig = kIntegerBit;
+    ++biased;
+  }
+  if (biased >= kExponentMask) {
+    status_word |= kOverflow | kInexact;
+    return Make(negative, kExponentMask, kIntegerBit);
+  }
+  return Make(negative, biased, sig);
 }
 
 // The NaN result of a step with NaN operands: the quiet form of the
@@ -189,7 +209,7 @@ inline SoftExtended Invalid() {
   return kDefaultNaN;
 }
 
-inline void NoteDenormals(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline void NoteDenormals(SoftExtended a, SoftExtended b) {
   if (IsDenormal(a) || IsDenormal(b)) status_word |= kDenormal;
 }
 
@@ -203,24 +223,26 @@ inline SoftExtended Abs(SoftExtended a) {
 }
 
 inline SoftExtended Add(SoftExtended a, SoftExtended b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
-  if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
-  NoteDenormals(a, b);
-  const bool ai = IsInf(a), bi = IsInf(b);
-  if (ai || bi) {
-    if (ai && bi && Negative(a) != Negative(b)) return Invalid();
-    return ai ? a : b;
-  }
-  const bool az = IsZero(a), bz = IsZero(b);
-  if (az && bz) return Make(Negative(a) && Negative(b), 0, 0);
-  if (az || bz) {
-    // The other operand exactly; a denormal stays as it is.
-    const SoftExtended x = az ? b : a;
-    if (IsDenormal(x)) {
-      const Unpacked u = Unpack(x);
-      return Round(Negative(x), u.exponent, static_cast<U128>(u.significand) << 64, false);
+  if (!IsNormal(a) || !IsNormal(b)) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
+    if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
+    NoteDenormals(a, b);
+    const bool ai = IsInf(a), bi = IsInf(b);
+    if (ai || bi) {
+      if (ai && bi && Negative(a) != Negative(b)) return Invalid();
+      return ai ? a : b;
     }
-    return x;
+    const bool az = IsZero(a), bz = IsZero(b);
+    if (az && bz) return Make(Negative(a) && Negative(b), 0, 0);
+    if (az || bz) {
+      // The other operand exactly; a denormal stays as it is.
+      const SoftExtended x = az ? b : a;
+      if (IsDenormal(x)) {
+        const Unpacked u = Unpack(x);
+        return Round(Negative(x), u.exponent, static_cast<U128>(u.significand) << 64, false);
+      }
+      return x;
+    }
   }
   Unpacked ua = Unpack(a), ub = Unpack(b);
   bool na = Negative(a), nb = Negative(b);
@@ -238,13 +260,7 @@ inline SoftExtended Add(SoftExtended a, SoftExtended b) {
   U128 y = static_cast<U128>(ub.significand) << 63;
   const int d = ua.exponent - ub.exponent;
   bool sticky = false;
-  if (d >= 127) {
-    sticky = true;
-    y = 0;
-  } else if (d > 0) {
-    sticky = (y << (128 - d)) != 0;
-    y >>= d;
-  }
+  if (d > 0) y = ShiftRightSticky(y, d, sticky);
   U128 m;
   if (na == nb) {
     m = x + y;
@@ -264,17 +280,37 @@ inline SoftExtended Sub(SoftExtended a, SoftExtended b) {
   return Add(a, Neg(b));
 }
 
+// a × b in full, from four 32-bit products: for the processors whose
+// compiler multiplies 128-bit numbers by a library routine (WebAssembly).
+inline U128 MulWideByHalves(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow = 0xFFFFFFFFULL;
+  const std::uint64_t a1 = a >> 32, a0 = a & kLow, b1 = b >> 32, b0 = b & kLow;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t mid = (p00 >> 32) + (p01 & kLow) + (p10 & kLow);  // below 3 × 2^32
+  const std::uint64_t high = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+  return static_cast<U128>(high) << 64 | (mid << 32 | (p00 & kLow));
+}
+inline U128 MulWide(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+  return MulWideByHalves(a, b);
+#else
+  return static_cast<U128>(a) * b;  // one multiply instruction
+#endif
+}
+
 inline SoftExtended Mul(SoftExtended a, SoftExtended b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
-  if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
-  NoteDenormals(a, b);
   const bool negative = Negative(a) != Negative(b);
-  const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
-  if ((ai && bz) || (az && bi)) return Invalid();
-  if (ai || bi) return Make(negative, kExponentMask, kIntegerBit);
-  if (az || bz) return Make(negative, 0, 0);
+  if (!IsNormal(a) || !IsNormal(b)) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
+    if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
+    NoteDenormals(a, b);
+    const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
+    if ((ai && bz) || (az && bi)) return Invalid();
+    if (ai || bi) return Make(negative, kExponentMask, kIntegerBit);
+    if (az || bz) return Make(negative, 0, 0);
+  }
   const Unpacked ua = Unpack(a), ub = Unpack(b);
-  U128 m = static_cast<U128>(ua.significand) * ub.significand;  // bit 127 or 126 on top
+  U128 m = MulWide(ua.significand, ub.significand);  // bit 127 or 126 on top
   int exponent = ua.exponent + ub.exponent + 1;
   if ((m >> 127) == 0) {
     m <<= 1;
@@ -283,31 +319,73 @@ inline SoftExtended Mul(SoftExtended a, SoftExtended b) {
   return Round(negative, exponent, m, false);
 }
 
+// (high × 2^64) ÷ d for d with its top bit set and high < d, so that the
+// quotient fits 64 bits.
+struct Quotient {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+// Two 32-bit digits, each from one 64-bit division and at most two
+// corrections (Knuth's algorithm D): for the processors without a 128-bit
+// by 64-bit divide, where the compiler's 128-bit division is a slow library
+// routine (WebAssembly, aarch64).
+inline Quotient DivideShiftedByDigits(std::uint64_t high, std::uint64_t d) {
+  const std::uint64_t d1 = d >> 32, d0 = d & 0xFFFFFFFFULL;
+  // One digit of (u × 2^32) ÷ d for u < d; u becomes the remainder.
+  const auto digit = [d, d1, d0](std::uint64_t& u) {
+    std::uint64_t q = u / d1, rest = u - q * d1;
+    while (q >> 32 != 0 || q * d0 > rest << 32) {
+      --q;
+      rest += d1;
+      if (rest >> 32 != 0) break;
+    }
+    u = (u << 32) - q * d;  // the true remainder is below d: exact modulo 2^64
+    return q;
+  };
+  std::uint64_t u = high;
+  const std::uint64_t q1 = digit(u);
+  const std::uint64_t q0 = digit(u);
+  return {q1 << 32 | q0, u};
+}
+inline Quotient DivideShifted(std::uint64_t high, std::uint64_t d) {
+#if defined(__x86_64__)
+  // The library's 128-bit division is one divide instruction here.
+  const U128 n = static_cast<U128>(high) << 64;
+  const std::uint64_t q = static_cast<std::uint64_t>(n / d);
+  return {q, static_cast<std::uint64_t>(n - static_cast<U128>(q) * d)};
+#else
+  return DivideShiftedByDigits(high, d);
+#endif
+}
+
 inline SoftExtended Div(SoftExtended a, SoftExtended b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
-  if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
   const bool negative = Negative(a) != Negative(b);
-  const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
-  if ((ai && bi) || (az && bz)) return Invalid();
-  if (bz && !ai) {  // before the denormal flag: a denormal ÷ 0 raises zero-divide only
-    status_word |= kZeroDivide;
-    return Make(negative, kExponentMask, kIntegerBit);
+  if (!IsNormal(a) || !IsNormal(b)) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
+    if (IsNaN(a) || IsNaN(b)) return NaNResult(a, b);
+    const bool ai = IsInf(a), bi = IsInf(b), az = IsZero(a), bz = IsZero(b);
+    if ((ai && bi) || (az && bz)) return Invalid();
+    if (bz && !ai) {  // before the denormal flag: a denormal ÷ 0 raises zero-divide only
+      status_word |= kZeroDivide;
+      return Make(negative, kExponentMask, kIntegerBit);
+    }
+    NoteDenormals(a, b);
+    if (ai) return Make(negative, kExponentMask, kIntegerBit);
+    if (bi) return Make(negative, 0, 0);
+    if (az) return Make(negative, 0, 0);
   }
-  NoteDenormals(a, b);
-  if (ai) return Make(negative, kExponentMask, kIntegerBit);
-  if (bi) return Make(negative, 0, 0);
-  if (az) return Make(negative, 0, 0);
   const Unpacked ua = Unpack(a), ub = Unpack(b);
   // 64 or 65 quotient bits; with 64, one more from the remainder. The rest
   // of the remainder is the sticky bit.
-  const U128 n = static_cast<U128>(ua.significand) << 64;
-  U128 q = n / ub.significand;
-  U128 r = n - q * ub.significand;  // one library division, not two
+  const std::uint64_t divisor = ub.significand;
+  const bool high = ua.significand >= divisor;  // a/b ≥ 1 in significands: 65 bits
+  const Quotient low = DivideShifted(high ? ua.significand - divisor : ua.significand, divisor);
+  U128 q = static_cast<U128>(high ? 1 : 0) << 64 | low.quotient;
+  std::uint64_t r = low.remainder;
   int exponent = ua.exponent - ub.exponent;
-  if ((q >> 64) == 0) {
-    r <<= 1;
-    const bool bit = r >= ub.significand;
-    if (bit) r -= ub.significand;
+  if (!high) {
+    const bool bit = r >= divisor - r;  // 2r ≥ b
+    r = bit ? r - (divisor - r) : r + r;
     q = q << 1 | (bit ? 1 : 0);
     --exponent;
   }
@@ -359,28 +437,26 @@ inline Int RoundToInt(SoftExtended a) {
   if (IsZero(a)) return 0;
   const Unpacked u = Unpack(a);
   const bool negative = Negative(a);
-  std::uint64_t whole;
-  bool half, below;
-  if (u.exponent >= 63) {
-    if (u.exponent > 63) {
-      status_word |= kInvalid;
-      return indefinite;
-    }
-    whole = u.significand;
-    half = below = false;
-  } else if (u.exponent >= 0) {
-    const int cut = 63 - u.exponent;
-    whole = u.significand >> cut;
-    const std::uint64_t rest = u.significand << (64 - cut);
-    half = (rest >> 63) != 0;
-    below = (rest << 1) != 0;
-  } else {
-    whole = 0;
-    half = u.exponent == -1;
-    below = u.exponent == -1 ? (u.significand << 1) != 0 : true;
+  if (u.exponent > 63) {
+    status_word |= kInvalid;
+    return indefinite;
   }
-  const bool inexact = half || below;
-  if (half && (below || (whole & 1))) ++whole;
+  // The integer part, the fraction's bits below it.
+  std::uint64_t whole = 0, rest = 0;
+  bool sticky = false;
+  if (u.exponent == 63) {
+    whole = u.significand;
+  } else if (u.exponent >= 0) {
+    whole = u.significand >> (63 - u.exponent);
+    rest = u.significand << (u.exponent + 1);
+  } else if (u.exponent == -1) {
+    rest = u.significand;
+  } else {
+    sticky = true;  // below one half
+  }
+  const Rounded rounded = RoundBits(whole, rest, sticky);
+  whole = rounded.significand;
+  const bool inexact = rounded.inexact;
   // The magnitude fits when below 2^(bits−1), or equal to it when negative.
   const std::uint64_t limit = static_cast<std::uint64_t>(1) << (bits - 1);
   if (whole > limit || (whole == limit && !negative)) {

@@ -86,6 +86,51 @@ TEST(SoftExtended, IntegerRangeEnds) {
   ExpectSame(Op::kRoundInt64, Bits(0x403E, 0x8000000000000000), {});  // 2^63 does not
 }
 
+TEST(SoftExtended, QuotientDigitsAreTheWideDivision) {
+  // Divisors whose halves make the digit estimate too large (the low half
+  // all ones, the high half at its least), remainders next to the divisor:
+  // the corrections of each digit, against the 128-bit division (the
+  // digits are the division of the processors without a 128-bit divide).
+  const std::uint64_t divisors[] = {0x8000000000000000ULL, 0x80000000FFFFFFFFULL, 0x8000000100000000ULL,
+                                    0xFFFFFFFF00000000ULL, 0xFFFFFFFFFFFFFFFFULL, 0xC000000000000001ULL,
+                                    0x800000007FFFFFFFULL, 0xFFFFFFFE00000001ULL};
+  std::mt19937_64 rng(11);
+  for (const std::uint64_t d : divisors) {
+    const std::uint64_t highs[] = {0, 1, d - 1, d - 2, d >> 1, d - (d >> 32), 0x7FFFFFFFFFFFFFFFULL % d, rng() % d};
+    for (const std::uint64_t high : highs) {
+      const soft::Quotient q = soft::DivideShiftedByDigits(high, d);
+      const soft::U128 n = static_cast<soft::U128>(high) << 64;
+      EXPECT_EQ(q.quotient, static_cast<std::uint64_t>(n / d)) << std::hex << high << " / " << d;
+      EXPECT_EQ(q.remainder, static_cast<std::uint64_t>(n % d)) << std::hex << high << " / " << d;
+      // The same quotient's significands through Div, against the x87.
+      ExpectSame(Op::kDiv, Bits(0x3FFF, high | 0x8000000000000000ULL), Bits(0x3FFF, d));
+    }
+  }
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t d = rng() | 0x8000000000000000ULL, high = rng() % d;
+    const soft::Quotient q = soft::DivideShiftedByDigits(high, d);
+    const soft::U128 n = static_cast<soft::U128>(high) << 64;
+    ASSERT_EQ(q.quotient, static_cast<std::uint64_t>(n / d)) << std::hex << high << " / " << d;
+    ASSERT_EQ(q.remainder, static_cast<std::uint64_t>(n % d)) << std::hex << high << " / " << d;
+  }
+}
+
+TEST(SoftExtended, ProductOfHalvesIsTheWideProduct) {
+  // The carries between the four products: halves of all ones, of one bit.
+  const std::uint64_t edges[] = {0, 1, 0xFFFFFFFFULL, 0x100000000ULL, 0x8000000000000000ULL, 0xFFFFFFFF00000000ULL,
+                                 0xFFFFFFFFFFFFFFFFULL, 0x80000000FFFFFFFFULL, 0xFFFFFFFF80000000ULL};
+  for (const std::uint64_t a : edges) {
+    for (const std::uint64_t b : edges) {
+      EXPECT_TRUE(soft::MulWideByHalves(a, b) == static_cast<soft::U128>(a) * b) << std::hex << a << " × " << b;
+    }
+  }
+  std::mt19937_64 rng(13);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t a = rng(), b = rng();
+    ASSERT_TRUE(soft::MulWideByHalves(a, b) == static_cast<soft::U128>(a) * b) << std::hex << a << " × " << b;
+  }
+}
+
 TEST(SoftExtended, ExactLoadsAreTheX87Conversions) {
   std::mt19937_64 rng(7);
   for (int i = 0; i < 100000; ++i) {
