@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "rollcalc/named_options.h"
 
+#include "arith/decimal_text.h"
+
 namespace rollcalc {
 namespace {
 
@@ -30,7 +32,7 @@ std::optional<Refusal> SetValue(NamedOptions& o, std::string_view name,
   }
   if (name == "mark") {
     if (o.mark) return Problem(name, RefusalKind::kGivenTwice);
-    if (value != "." && value != ",") return Problem(name, RefusalKind::kMarkChoice);
+    if (value.size() != 1 || !arith::IsDecimalMark(value[0])) return Problem(name, RefusalKind::kMarkChoice);
     o.mark = value[0];
     return std::nullopt;
   }
